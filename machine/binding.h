@@ -1,0 +1,16 @@
+// Binds platform/platform.h to one virtual PC for the lifetime of the guard.
+#pragma once
+
+#include "machine/pc.h"
+
+namespace machine {
+
+class PlatformBinding {
+ public:
+  explicit PlatformBinding(Pc& pc);
+  ~PlatformBinding();
+  PlatformBinding(const PlatformBinding&) = delete;
+  PlatformBinding& operator=(const PlatformBinding&) = delete;
+};
+
+}  // namespace machine

@@ -1,0 +1,31 @@
+// Time for the virtual PC, in microseconds since power-on.
+//
+// VirtualClock: time moves only when the PC waits (delays, retrace waits), and
+// a wait costs no real time. RealClock: time is the host's monotonic clock; a
+// wait sleeps, then spins briefly for accuracy.
+#pragma once
+
+#include <cstdint>
+
+namespace machine {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual uint64_t NowUs() const = 0;
+  // Returns once NowUs() >= time_us.
+  virtual void WaitUntilUs(uint64_t time_us) = 0;
+};
+
+class VirtualClock final : public Clock {
+ public:
+  uint64_t NowUs() const override { return now_us_; }
+  void WaitUntilUs(uint64_t time_us) override {
+    if (time_us > now_us_) now_us_ = time_us;
+  }
+
+ private:
+  uint64_t now_us_ = 0;
+};
+
+}  // namespace machine

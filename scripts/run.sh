@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the release preset and runs the viewer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+echo "infoview is not runnable yet"
