@@ -5,6 +5,7 @@
 // wait sleeps, then spins briefly for accuracy.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace machine {
@@ -26,6 +27,17 @@ class VirtualClock final : public Clock {
 
  private:
   uint64_t now_us_ = 0;
+};
+
+// Thread-safe to read; a front's viewer thread waits on it.
+class RealClock final : public Clock {
+ public:
+  RealClock() : start_(std::chrono::steady_clock::now()) {}
+  uint64_t NowUs() const override;
+  void WaitUntilUs(uint64_t time_us) override;
+
+ private:
+  std::chrono::steady_clock::time_point start_;
 };
 
 }  // namespace machine

@@ -35,6 +35,9 @@ std::vector<VideoMode> DefaultModeList();
 // Free conventional memory of a typical 640 KB DOS PC once a program is loaded.
 inline constexpr uint32_t kDefaultFreeMemory = 573440;
 
+// WinGranularity values an adapter may have: 1, 2, 4, 8, 16, 32 or 64 KB.
+bool IsValidGranularity(uint16_t granularity_kb);
+
 struct Config {
   bool vbe = true;
   std::vector<VideoMode> modes = DefaultModeList();
@@ -85,6 +88,9 @@ struct Stats {
 
 class Pc {
  public:
+  // Power-on: text mode 03h with a blank screen and the cursor at the top
+  // left, an empty keyboard buffer, interrupts enabled. Throws
+  // std::invalid_argument for a granularity that IsValidGranularity refuses.
   Pc(Config config, Clock& clock);
   ~Pc();
   Pc(const Pc&) = delete;
@@ -108,11 +114,13 @@ class Pc {
   uint16_t WindowPosition() const;  // in WinGranularity units
   uint16_t CurrentMode() const;     // 0003h in text mode
   bool InterruptsEnabled() const;
-  int BiosBufferCount() const;  // keystrokes waiting in the type-ahead buffer
+  int BiosBufferCount() const;               // keystrokes waiting in the type-ahead buffer
   std::string TextScreenRow(int row) const;  // 80 characters
   int CursorRow() const;
   int CursorColumn() const;
   uint32_t FreeMemory() const;
+  uint32_t BiosTicks() const;                                  // the time-of-day count at 0040:006C
+  uint16_t PeekWord(uint16_t segment, uint16_t offset) const;  // real-mode memory, untraced
   const Stats& stats() const;
 
   // --- The operations of platform/platform.h, for the binding.
@@ -138,8 +146,9 @@ class Pc {
   void ConsoleLine(const char* text);
   void Exit(int code);  // records the exit code in the trace
 
+  struct State;  // machine/pc_state.h, private to machine/
+
  private:
-  struct State;
   std::unique_ptr<State> state_;
 };
 

@@ -1,0 +1,38 @@
+// The VBE adapter's state: 1 MB of display memory, the DAC, window A and the
+// current mode. What a mode set does to them is here; the BIOS calls and ports
+// that reach them are the PC's operations.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "machine/dac.h"
+#include "machine/pc.h"
+#include "machine/window.h"
+
+namespace machine {
+
+class Adapter {
+ public:
+  static constexpr uint16_t kTextMode = 0x0003;
+
+  explicit Adapter(uint16_t granularity_kb);
+
+  // A VBE mode set: display memory cleared, window A at 0, default palette.
+  void SetVbeMode(const VideoMode& mode);
+  // BIOS mode 03h: the VGA text mode, default palette, window A at 0.
+  void SetTextMode();
+
+  uint16_t mode() const { return mode_number_; }
+  FrameView Frame() const;
+
+  std::vector<uint8_t> vram;
+  Dac dac;
+  Window window;
+
+ private:
+  uint16_t mode_number_ = kTextMode;
+  VideoMode shown_{kTextMode, 640, 480, 0};  // what Frame() describes
+};
+
+}  // namespace machine

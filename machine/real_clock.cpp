@@ -1,0 +1,30 @@
+// The host's monotonic clock for the window front: see clock.h.
+#include <thread>
+
+#include "machine/clock.h"
+
+namespace machine {
+
+namespace {
+
+// Sleeping wakes up late by up to a scheduler slice; the last stretch spins.
+constexpr uint64_t kSpinUs = 1000;
+
+}  // namespace
+
+uint64_t RealClock::NowUs() const {
+  const auto elapsed = std::chrono::steady_clock::now() - start_;
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
+}
+
+void RealClock::WaitUntilUs(uint64_t time_us) {
+  const uint64_t now = NowUs();
+  if (time_us > now + kSpinUs) {
+    std::this_thread::sleep_for(std::chrono::microseconds(time_us - now - kSpinUs));
+  }
+  while (NowUs() < time_us) {
+  }
+}
+
+}  // namespace machine

@@ -1,0 +1,101 @@
+// The PC's timeline: keys, timer ticks and retrace starts applied in time
+// order as the clock moves; the stop time and power-off. See pc_state.h.
+#include <algorithm>
+
+#include "machine/pc_state.h"
+#include "machine/retrace.h"
+#include "machine/vbe_bios.h"
+
+namespace machine {
+
+Pc::State::State(Config config_in, Clock& clock_in)
+    : config(std::move(config_in)),
+      clock(clock_in),
+      adapter(config.granularity_kb),
+      text(memory),
+      keyboard(memory),
+      timer(memory, config.seed_ticks),
+      heap(config.free_memory) {
+  vbe::InstallRom(memory, config);
+  text.Reset();
+  processed_us_ = clock.NowUs();
+  next_retrace_frame_ = retrace::FrameAt(processed_us_) + 1;
+}
+
+void Pc::State::Enter() {
+  ++calls;
+  CatchUp();
+  if (stop_us_ != 0 && Now() >= stop_us_) throw Stopped{};
+}
+
+void Pc::State::WaitUntil(uint64_t time_us) {
+  const bool stops = stop_us_ != 0 && time_us > stop_us_;
+  const uint64_t end = stops ? stop_us_ : time_us;
+  for (;;) {
+    CatchUp();
+    if (Now() >= end) break;
+    uint64_t next = std::min(end, retrace::FrameStartUs(next_retrace_frame_));
+    if (!scheduled_keys_.empty()) next = std::min(next, scheduled_keys_.begin()->first);
+    clock.WaitUntilUs(next);
+  }
+  if (stops) throw Stopped{};
+}
+
+void Pc::State::WaitForKeystroke() {
+  while (keyboard.Empty()) {
+    uint64_t next = retrace::FrameStartUs(retrace::FrameAt(Now()) + 1);
+    if (!scheduled_keys_.empty()) next = std::min(next, scheduled_keys_.begin()->first);
+    WaitUntil(next);
+  }
+}
+
+void Pc::State::Unmask() {
+  interrupts_enabled = true;
+  timer.ServePending();
+  while (!masked_keys.empty()) {
+    Deliver(masked_keys.front());
+    masked_keys.pop_front();
+  }
+}
+
+void Pc::State::CatchUp() {
+  if (inbox_pending.load(std::memory_order_acquire)) DrainInbox();
+  if (powered_off_) throw Stopped{};
+  const uint64_t now = Now();
+  while (!scheduled_keys_.empty() && scheduled_keys_.begin()->first <= now) {
+    Deliver(scheduled_keys_.begin()->second);
+    scheduled_keys_.erase(scheduled_keys_.begin());
+  }
+  if (now <= processed_us_) return;
+  timer.Pass(processed_us_, now, interrupts_enabled);
+  for (uint64_t start; (start = retrace::FrameStartUs(next_retrace_frame_)) <= now;) {
+    ++next_retrace_frame_;
+    ++stats.retraces;
+    const FrameView frame = adapter.Frame();
+    for (Observer* observer : observers) observer->OnRetrace(start, frame);
+  }
+  processed_us_ = now;
+}
+
+void Pc::State::DrainInbox() {
+  std::vector<Keystroke> keys;
+  {
+    std::lock_guard lock(inbox_mutex);
+    keys.swap(inbox_keys);
+    powered_off_ = powered_off_ || inbox_power_off;
+    inbox_pending.store(false, std::memory_order_relaxed);
+  }
+  for (Keystroke key : keys) Deliver(key);
+}
+
+// The keyboard interrupt: it waits while interrupts are masked.
+void Pc::State::Deliver(Keystroke key) {
+  if (!interrupts_enabled) {
+    masked_keys.push_back(key);
+    return;
+  }
+  const bool stored = keyboard.Put(key);
+  trace.Line(Now(), stored ? "key" : "keydrop", {{"scan", key.scan}, {"ascii", key.ascii}});
+}
+
+}  // namespace machine
