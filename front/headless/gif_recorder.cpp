@@ -1,0 +1,196 @@
+#include "front/headless/gif_recorder.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "front/common/dac_colour.h"
+#include "front/headless/output_file.h"
+
+namespace headless {
+namespace {
+
+constexpr uint64_t kMinDelayCs = 2;
+// A GIF delay is 16 bits; longer stills are split into pieces of this length.
+constexpr uint64_t kDelayPieceCs = 60000;
+constexpr size_t kDacBytes = 768;
+
+uint64_t RoundToCs(uint64_t time_us) {
+  return (time_us + 5000) / 10000;
+}
+
+void SetColours(ColorMapObject* map, const uint8_t* dac) {
+  for (int i = 0; i < 256; ++i) {
+    map->Colors[i].Red = front::DacTo8Bit(dac[i * 3]);
+    map->Colors[i].Green = front::DacTo8Bit(dac[i * 3 + 1]);
+    map->Colors[i].Blue = front::DacTo8Bit(dac[i * 3 + 2]);
+  }
+}
+
+// Plays the recording in a loop, as shared recordings usually do.
+bool PutLoopExtension(GifFileType* gif) {
+  static const uint8_t kLoopForever[3] = {1, 0, 0};
+  return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+         EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
+         EGifPutExtensionBlock(gif, 3, kLoopForever) == GIF_OK &&
+         EGifPutExtensionTrailer(gif) == GIF_OK;
+}
+
+}  // namespace
+
+std::unique_ptr<GifRecorder> GifRecorder::Create(const std::string& path, std::string& error) {
+  std::unique_ptr<OutputFile> out = OutputFile::Create(path, error);
+  if (out == nullptr) return nullptr;
+  int code = 0;
+  GifFileType* gif = EGifOpenFileName(out->temp_path().c_str(), false, &code);
+  if (gif == nullptr) {
+    error = WriteError(path);
+    return nullptr;
+  }
+  EGifSetGifVersion(gif, true);
+  return std::unique_ptr<GifRecorder>(new GifRecorder(std::move(out), gif));
+}
+
+GifRecorder::GifRecorder(std::unique_ptr<OutputFile> out, GifFileType* gif)
+    : out_(std::move(out)), gif_(gif) {}
+
+GifRecorder::~GifRecorder() {
+  if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
+  GifFreeMapObject(global_colours_);
+  GifFreeMapObject(local_colours_);
+}
+
+void GifRecorder::Fail() {
+  if (error_.empty()) error_ = WriteError(out_->path());
+}
+
+void GifRecorder::OnRetrace(uint64_t time_us, const machine::FrameView& frame) {
+  if (!frame.graphics || !error_.empty()) return;
+  if (!started_) {
+    Start(time_us, frame);
+    return;
+  }
+  if (frame.width != width_ || frame.height != height_) return;  // only one picture size
+  if (std::memcmp(frame.pixels, latest_pixels_.data(), latest_pixels_.size()) == 0 &&
+      std::memcmp(frame.dac, latest_dac_.data(), kDacBytes) == 0) {
+    return;
+  }
+  const uint64_t now_cs = RoundToCs(time_us);
+  if (now_cs - open_start_cs_ >= kMinDelayCs) {
+    WriteOpenFrame(now_cs - open_start_cs_);
+    open_start_cs_ = now_cs;
+  }
+  Keep(frame);
+}
+
+void GifRecorder::Start(uint64_t time_us, const machine::FrameView& frame) {
+  started_ = true;
+  width_ = frame.width;
+  height_ = frame.height;
+  open_start_cs_ = RoundToCs(time_us);
+  Keep(frame);
+  global_dac_ = latest_dac_;
+  global_colours_ = GifMakeMapObject(256, nullptr);
+  local_colours_ = GifMakeMapObject(256, nullptr);
+  SetColours(global_colours_, global_dac_.data());
+  if (EGifPutScreenDesc(gif_, width_, height_, 8, 0, global_colours_) != GIF_OK ||
+      !PutLoopExtension(gif_)) {
+    Fail();
+  }
+}
+
+void GifRecorder::Keep(const machine::FrameView& frame) {
+  const size_t size = static_cast<size_t>(width_) * height_;
+  latest_pixels_.assign(frame.pixels, frame.pixels + size);
+  latest_dac_.assign(frame.dac, frame.dac + kDacBytes);
+}
+
+// Writes the open frame: the rectangle of pixels whose index or shown colour
+// differs from the canvas, shown for delay_cs.
+void GifRecorder::WriteOpenFrame(uint64_t delay_cs) {
+  std::array<bool, 256> entry_changed{};
+  for (int i = 0; i < 256; ++i) {
+    entry_changed[i] =
+        canvas_dac_.empty() || std::memcmp(&canvas_dac_[i * 3], &latest_dac_[i * 3], 3) != 0;
+  }
+  auto changed = [&](size_t at) {
+    const uint8_t now = latest_pixels_[at];
+    return canvas_pixels_.empty() || canvas_pixels_[at] != now || entry_changed[now];
+  };
+  int left = width_, right = -1, top = -1, bottom = -1;
+  for (int y = 0; y < height_; ++y) {
+    const size_t row = static_cast<size_t>(y) * width_;
+    int first = 0;
+    while (first < width_ && !changed(row + first)) ++first;
+    if (first == width_) continue;
+    int last = width_ - 1;
+    while (!changed(row + last)) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  if (top < 0) {  // only unused DAC entries changed: a one-pixel frame carries the colours
+    left = right = top = bottom = 0;
+  }
+  canvas_pixels_ = latest_pixels_;
+  canvas_dac_ = latest_dac_;
+
+  uint64_t remaining = std::max(delay_cs, kMinDelayCs);
+  while (remaining > 0 && error_.empty()) {
+    const uint64_t piece = remaining > 65535 ? kDelayPieceCs : remaining;
+    if (!WriteImage(left, top, right - left + 1, bottom - top + 1, static_cast<uint16_t>(piece))) {
+      Fail();
+    }
+    remaining -= piece;
+    left = right = top = bottom = 0;  // further pieces repeat one unchanged pixel
+  }
+}
+
+bool GifRecorder::WriteImage(int left, int top, int width, int height, uint16_t delay_cs) {
+  GraphicsControlBlock control{};
+  control.DisposalMode = DISPOSE_DO_NOT;
+  control.DelayTime = delay_cs;
+  control.TransparentColor = NO_TRANSPARENT_COLOR;
+  GifByteType extension[4];
+  EGifGCBToExtension(&control, extension);
+  ColorMapObject* colours = nullptr;
+  if (latest_dac_ != global_dac_) {
+    SetColours(local_colours_, latest_dac_.data());
+    colours = local_colours_;
+  } else if (gif_->Image.ColorMap != nullptr) {
+    // giflib 5.2.1 drops its copy of the previous local table without freeing it.
+    GifFreeMapObject(gif_->Image.ColorMap);
+    gif_->Image.ColorMap = nullptr;
+  }
+  if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
+      EGifPutImageDesc(gif_, left, top, width, height, false, colours) != GIF_OK) {
+    return false;
+  }
+  for (int y = top; y < top + height; ++y) {
+    if (EGifPutLine(gif_, &latest_pixels_[static_cast<size_t>(y) * width_ + left], width) !=
+        GIF_OK) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool GifRecorder::Finish(uint64_t end_us, std::string& error) {
+  if (error_.empty()) {
+    const uint64_t end_cs = RoundToCs(end_us);
+    WriteOpenFrame(end_cs > open_start_cs_ ? end_cs - open_start_cs_ : kMinDelayCs);
+  }
+  const int closed = EGifCloseFile(gif_, nullptr);
+  gif_ = nullptr;
+  if (closed != GIF_OK) Fail();
+  if (!error_.empty()) {
+    error = error_;
+    return false;
+  }
+  return out_->Commit(error);
+}
+
+}  // namespace headless

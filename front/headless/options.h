@@ -1,0 +1,49 @@
+// The command line of infoview-headless. Options configure the virtual PC and
+// what is recorded of the run, never the viewer (which reads no arguments).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "front/headless/file_pattern.h"
+#include "front/headless/key_script.h"
+#include "machine/pc.h"
+
+namespace headless {
+
+// Without --max-time a run stops after 10 minutes of virtual time, so that a
+// key script without Esc still ends.
+inline constexpr uint32_t kDefaultMaxTimeMs = 10 * 60 * 1000;
+
+struct Shot {
+  uint32_t time_ms;
+  std::string path;
+};
+
+struct ShotSeries {
+  uint32_t every_ms;
+  FilePattern pattern;
+};
+
+struct Options {
+  machine::Config config;
+  KeyScript keys;
+  std::vector<Shot> shots;  // in time order
+  std::optional<ShotSeries> series;
+  std::string gif_path;    // empty: none
+  std::string trace_path;  // empty: none
+  uint32_t max_time_ms = kDefaultMaxTimeMs;
+  bool max_time_given = false;
+};
+
+struct ParsedCommandLine {
+  enum class Outcome { kRun, kHelp, kBad } outcome;
+  Options options;      // kRun
+  std::string message;  // kHelp: the help text; kBad: one line naming the problem
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace headless
