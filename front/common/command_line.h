@@ -1,0 +1,34 @@
+// The command line shared by the front ends: the options that configure the
+// virtual PC, and parsing with one-line error messages.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "machine/pc.h"
+
+namespace CLI {
+class App;
+}
+
+namespace front {
+
+// Exit code for a bad command line (EX_USAGE).
+inline constexpr int kBadOptionExitCode = 64;
+
+// --free-memory BYTES, --no-vbe, --modes LIST, --granularity KB; each fills
+// its part of config when given.
+void AddMachineOptions(CLI::App& app, machine::Config& config);
+
+// "0100:640x400x8,0101:640x480x8" (hexadecimal mode number, then width x
+// height x bits per pixel, decimal); "" is an adapter without modes. Nothing
+// when the text is malformed.
+std::optional<std::vector<machine::VideoMode>> ParseModeList(std::string_view text);
+
+// Parses argv into app. Returns the exit code to end with at once: 0 after
+// --help (printed to standard output), kBadOptionExitCode after a bad option
+// (one line naming it on standard error). Nothing when the program goes on.
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv);
+
+}  // namespace front
