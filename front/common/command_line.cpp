@@ -76,7 +76,14 @@ void AddMachineOptions(CLI::App& app, machine::Config& config) {
   app.add_option("--granularity", config.granularity_kb,
                  "window granularity of the adapter in KB: 1, 2, 4, 8, 16, 32 or 64 (default 64)")
       ->type_name("KB")
-      ->check(CLI::IsMember({1, 2, 4, 8, 16, 32, 64}));
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            uint16_t kb = 0;
+            return ParseNumber(text, kb, 10) && machine::IsValidGranularity(kb)
+                       ? std::string()
+                       : "'" + text + "' is not 1, 2, 4, 8, 16, 32 or 64";
+          },
+          ""));
 }
 
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv) {
