@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "front/headless/file_pattern.h"
@@ -38,12 +39,9 @@ struct Options {
   bool max_time_given = false;
 };
 
-struct ParsedCommandLine {
-  enum class Outcome { kRun, kHelp, kBad } outcome;
-  Options options;      // kRun
-  std::string message;  // kHelp: the help text; kBad: one line naming the problem
-};
-
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+// The options to run with, or the exit code to end with at once: 0 after
+// --help (printed to standard output), 64 after a bad option or key script
+// (one line naming it on standard error).
+std::variant<Options, int> ParseOptions(int argc, const char* const* argv);
 
 }  // namespace headless

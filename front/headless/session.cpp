@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "front/common/run_viewer.h"
-#include "front/headless/exit_codes.h"
 #include "front/headless/gif_recorder.h"
 #include "front/headless/output_file.h"
 #include "front/headless/shot_taker.h"
@@ -47,7 +46,7 @@ int RunSession(const Options& options) {
     gif = GifRecorder::Create(options.gif_path, error);
   if (!error.empty() || !CheckOutputs(options, error)) {
     Say(error);
-    return kExitCannotWrite;
+    return kCannotWriteExitCode;
   }
 
   machine::VirtualClock clock;
@@ -87,7 +86,7 @@ int RunSession(const Options& options) {
   }
   if (!write_error.empty()) {
     Say(write_error);
-    return kExitCannotWrite;
+    return kCannotWriteExitCode;
   }
   return result.exit_code;
 }

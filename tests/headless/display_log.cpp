@@ -40,6 +40,7 @@ void ExpectGifTrueToDisplay(const DecodedGif& gif, const DisplayLog& log, uint64
   const uint64_t first_cs = RoundToCs(log.states().front().time_us);
   uint64_t frame_end_cs = first_cs;
   size_t state = 0;
+  std::vector<bool> framed(log.states().size());
   for (size_t k = 0; k < gif.frames.size(); ++k) {
     const GifFrame& frame = gif.frames[k];
     EXPECT_GE(frame.delay_cs, 2) << "frame " << k;
@@ -52,6 +53,7 @@ void ExpectGifTrueToDisplay(const DecodedGif& gif, const DisplayLog& log, uint64
       ++state;
     }
     const DisplayLog::State& shown = log.states()[state];
+    framed[state] = true;
     ASSERT_EQ(HashBytes(canvas.indices().data(), canvas.indices().size()), shown.pixels_hash)
         << "frame " << k << " ending at " << frame_end_cs << " cs";
     std::vector<uint8_t> widened(768);
@@ -63,6 +65,12 @@ void ExpectGifTrueToDisplay(const DecodedGif& gif, const DisplayLog& log, uint64
     }
   }
   EXPECT_EQ(state + 1, log.states().size()) << "states after the last frame";
+  // Only states shown for less than 2 cs may be left out.
+  for (size_t i = 0; i + 1 < log.states().size(); ++i) {
+    const uint64_t shown_cs =
+        RoundToCs(log.states()[i + 1].time_us) - RoundToCs(log.states()[i].time_us);
+    EXPECT_TRUE(framed[i] || shown_cs < 2) << "state " << i << " shown for " << shown_cs << " cs";
+  }
   // The last frame lasts at least 2 cs, even when the run ended sooner.
   EXPECT_GE(frame_end_cs, RoundToCs(end_us));
   EXPECT_LE(frame_end_cs, RoundToCs(end_us) + 2);

@@ -29,9 +29,10 @@ class DisplayLog final : public machine::Observer {
 };
 
 // Checks the GIF against the log of a run that ended at end_us: delays of at
-// least 2 cs adding up to the run's time, and each frame showing exactly the
-// state the display held just before the frame's end (its indices and its
-// colours, the DAC widened to 8 bits).
+// least 2 cs adding up to the run's time; each frame showing exactly the state
+// the display held just before the frame's end (its indices and its colours,
+// the DAC widened to 8 bits); no state left out that was shown for 2 cs or
+// more.
 void ExpectGifTrueToDisplay(const DecodedGif& gif, const DisplayLog& log, uint64_t end_us);
 
 }  // namespace headless

@@ -3,25 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <variant>
 
 namespace headless {
 namespace {
 
-ParsedCommandLine Parse(std::initializer_list<const char*> args) {
+struct Parsed {
+  std::variant<Options, int> result;
+  std::string out, err;
+};
+
+Parsed Parse(std::initializer_list<const char*> args) {
   std::vector<const char*> argv{"infoview-headless"};
   argv.insert(argv.end(), args);
-  return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  Parsed parsed{ParseOptions(static_cast<int>(argv.size()), argv.data()), "", ""};
+  parsed.out = testing::internal::GetCapturedStdout();
+  parsed.err = testing::internal::GetCapturedStderr();
+  return parsed;
 }
 
 TEST(Options, ConfigureThePcAndTheRecording) {
-  const ParsedCommandLine parsed =
+  const Parsed parsed =
       Parse({"--keys",    "wait:500 Esc",   "--shot",        "900:b.png", "--shot",
              "100:a.png", "--shot-every",   "250:s%03d.png", "--gif",     "run.gif",
              "--trace",   "t.jsonl",        "--free-memory", "399999",    "--no-vbe",
              "--modes",   "0100:640x400x8", "--granularity", "4",         "--seed",
              "1573039",   "--max-time",     "2000"});
-  ASSERT_EQ(parsed.outcome, ParsedCommandLine::Outcome::kRun) << parsed.message;
-  const Options& o = parsed.options;
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed.result)) << parsed.err;
+  const Options& o = std::get<Options>(parsed.result);
   ASSERT_EQ(o.keys.keys.size(), 1u);
   EXPECT_EQ(o.keys.keys[0].time_us, 500000u);
   ASSERT_EQ(o.shots.size(), 2u);  // in time order
@@ -44,9 +55,9 @@ TEST(Options, ConfigureThePcAndTheRecording) {
 }
 
 TEST(Options, DefaultsAreATypicalPcAndTenVirtualMinutes) {
-  const ParsedCommandLine parsed = Parse({});
-  ASSERT_EQ(parsed.outcome, ParsedCommandLine::Outcome::kRun);
-  const Options& o = parsed.options;
+  const Parsed parsed = Parse({});
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed.result)) << parsed.err;
+  const Options& o = std::get<Options>(parsed.result);
   const machine::Config typical;
   EXPECT_TRUE(o.config.vbe);
   EXPECT_EQ(o.config.modes.size(), typical.modes.size());
@@ -60,10 +71,11 @@ TEST(Options, DefaultsAreATypicalPcAndTenVirtualMinutes) {
 }
 
 TEST(Options, HelpShowsOptionsKeyScriptAndExitCodes) {
-  const ParsedCommandLine parsed = Parse({"--help"});
-  ASSERT_EQ(parsed.outcome, ParsedCommandLine::Outcome::kHelp);
-  for (const char* part : {"--keys", "--shot-every", "--max-time", "wait:MS", "Ctrl-Break", "73"}) {
-    EXPECT_NE(parsed.message.find(part), std::string::npos) << part;
+  const Parsed parsed = Parse({"--help"});
+  EXPECT_EQ(std::get<int>(parsed.result), 0);
+  for (const char* part :
+       {"--keys", "--shot-every", "--max-time", "--granularity", "wait:MS", "Ctrl-Break", "73"}) {
+    EXPECT_NE(parsed.out.find(part), std::string::npos) << part;
   }
 }
 
@@ -91,16 +103,17 @@ TEST(Options, BadOptionsGiveOneLineNamingThem) {
       {{"--seed", "-1"}, "--seed"},
       {{"--max-time", "0"}, "--max-time"},
       {{"--max-time", "soon"}, "--max-time"},
-      {{"--modes", "0101:640x480"}, "--modes: bad mode \"0101:640x480\""},
+      {{"--modes", "0101:640x480"}, "--modes"},
       {{"--gif", "a.gif", "--gif", "b.gif"}, "--gif"},
       {{"--no-vbe=maybe"}, "--no-vbe"},
   };
   for (const auto& c : kCases) {
-    const ParsedCommandLine parsed = Parse(c.args);
-    EXPECT_EQ(parsed.outcome, ParsedCommandLine::Outcome::kBad) << *c.args.begin();
-    EXPECT_NE(parsed.message.find(c.names), std::string::npos)
-        << *c.args.begin() << " gave: " << parsed.message;
-    EXPECT_EQ(parsed.message.find('\n'), std::string::npos) << parsed.message;
+    const Parsed parsed = Parse(c.args);
+    EXPECT_EQ(std::get<int>(parsed.result), 64) << *c.args.begin();
+    EXPECT_TRUE(parsed.err.starts_with("infoview-headless: ")) << parsed.err;
+    EXPECT_NE(parsed.err.find(c.names), std::string::npos)
+        << *c.args.begin() << " gave: " << parsed.err;
+    EXPECT_EQ(parsed.err.find('\n'), parsed.err.size() - 1) << parsed.err;
   }
 }
 

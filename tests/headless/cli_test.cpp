@@ -1,0 +1,159 @@
+// infoview-headless run as a program: exit codes, messages, output files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/headless/gif_decode.h"
+#include "tests/headless/run_program.h"
+#include "tests/headless/temp_dir.h"
+
+namespace headless {
+namespace {
+
+ProgramRun Run(const std::vector<std::string>& args) {
+  return RunProgram(INFOVIEW_HEADLESS, args);
+}
+
+bool Exists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
+
+std::string LastLine(const std::string& path) {
+  std::ifstream in(path);
+  std::string line, last;
+  while (std::getline(in, line)) last = line;
+  return last;
+}
+
+TEST(Cli, EscEndsTheViewerWithExitCodeZeroAndTextModeBack) {
+  TempDir dir;
+  const ProgramRun run = Run({"--keys", "wait:500 Esc", "--trace", dir / "trace.jsonl"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::ifstream trace(dir / "trace.jsonl");
+  std::string line, last_int10, last;
+  while (std::getline(trace, line)) {
+    if (line.find("\"op\":\"int10\"") != std::string::npos) last_int10 = line;
+    last = line;
+  }
+  EXPECT_NE(last_int10.find("\"ax\":3,"), std::string::npos) << last_int10;  // BIOS mode 03h
+  EXPECT_NE(last.find("\"op\":\"exit\",\"code\":0"), std::string::npos) << last;
+}
+
+TEST(Cli, RefusalsReachStandardErrorWithTheViewersExitCode) {
+  const struct {
+    std::vector<std::string> args;
+    int exit_code;
+    const char* err;
+  } kCases[] = {
+      {{"--no-vbe"}, 2, "Get a SVGA bud!\n"},
+      {{"--free-memory", "399999"}, 1, "I need 400k of RAM please!\n"},
+      {{"--free-memory", "399999", "--no-vbe"}, 1, "I need 400k of RAM please!\n"},
+  };
+  for (const auto& c : kCases) {
+    const ProgramRun run = Run(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args[0];
+    EXPECT_EQ(run.err, c.err) << c.args[0];
+  }
+}
+
+TEST(Cli, BadOptionsExit64WithOneLineNamingThem) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } kCases[] = {
+      {{"--frobnicate"},
+       "infoview-headless: The following argument was not expected: --frobnicate\n"},
+      {{"--keys", "wait:100 Foo"}, "infoview-headless: --keys: unknown key \"Foo\""},
+      {{"--keys", "wait:1s"}, "infoview-headless: --keys: bad wait \"wait:1s\""},
+      {{"--granularity", "3"}, "infoview-headless: --granularity: 3 not in {1,2,4,8,16,32,64}\n"},
+      {{"--seed", "x"}, "infoview-headless: --seed"},
+      {{"--modes", "0101"}, "infoview-headless: --modes: '0101' is not a list like"},
+      {{"--shot", "1000"}, "infoview-headless: --shot: bad value \"1000\""},
+  };
+  for (const auto& c : kCases) {
+    const ProgramRun run = Run(c.args);
+    EXPECT_EQ(run.exit_code, 64) << c.args[0];
+    EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(Cli, HelpExitsZero) {
+  const ProgramRun run = Run({"--help"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.out.find("Usage: infoview-headless [OPTIONS]"), std::string::npos);
+}
+
+TEST(Cli, UnwritableOutputIsNamedBeforeTheRunAndLeavesNothing) {
+  TempDir dir;
+  const std::string missing = dir / "missing";
+  const std::vector<std::string> kOutputs[] = {
+      {"--gif", missing + "/run.gif"},
+      {"--trace", missing + "/trace.jsonl"},
+      {"--shot", "100:" + missing + "/shot.png"},
+      {"--shot-every", "100:" + missing + "/%03d.png"},
+  };
+  for (const auto& output : kOutputs) {
+    std::vector<std::string> args = output;
+    args.push_back("--no-vbe");  // a run would print its refusal
+    const ProgramRun run = Run(args);
+    EXPECT_EQ(run.exit_code, 73) << output[0];
+    const std::string path = output[1].substr(output[1].find(missing));
+    const std::string named = path.find('%') == std::string::npos ? path : missing + "/000.png";
+    EXPECT_EQ(run.err,
+              "infoview-headless: cannot write " + named + ": No such file or directory\n");
+  }
+  EXPECT_TRUE(dir.Files().empty());
+}
+
+TEST(Cli, TimeLimitStopsTheRunWithExitCodeThree) {
+  const ProgramRun run = Run({"--max-time", "1000"});
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Cli, ShotsAreWrittenAndThoseNeverReachedNamed) {
+  TempDir dir;
+  const ProgramRun run = Run({"--keys", "wait:500 Esc wait:3000 Space", "--shot",
+                              "300:" + dir / "a.png", "--shot", "900000:" + dir / "b.png"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(Exists(dir / "a.png"));
+  EXPECT_FALSE(Exists(dir / "b.png"));
+  EXPECT_EQ(run.err, "infoview-headless: shot at 900000 ms not taken: the run ended before; " +
+                         dir / "b.png" + " not written\n");
+  EXPECT_EQ(dir.Files().size(), 1u);  // no temporary file left
+}
+
+TEST(Cli, ShotSeriesNumbersEveryShotUntilTheRunEnds) {
+  TempDir dir;
+  const ProgramRun run = Run({"--max-time", "1000", "--shot-every", "250:" + dir / "s%02d.png"});
+  EXPECT_EQ(run.exit_code, 3);
+  for (const char* name : {"s00.png", "s01.png", "s02.png", "s03.png"}) {
+    EXPECT_TRUE(Exists(dir / name)) << name;
+  }
+  EXPECT_EQ(dir.Files().size(), 4u);
+}
+
+TEST(Cli, GifDelaysAddUpToTheRunsVirtualTime) {
+  TempDir dir;
+  const ProgramRun run = Run({"--keys", "wait:1500 Esc wait:2500 Space", "--gif", dir / "run.gif",
+                              "--trace", dir / "trace.jsonl"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const DecodedGif gif = DecodeGif(dir / "run.gif");
+  ASSERT_TRUE(gif.ok) << gif.error;
+  EXPECT_EQ(gif.width, 640);
+  EXPECT_EQ(gif.height, 480);
+  long delays_cs = 0;
+  for (const GifFrame& frame : gif.frames) delays_cs += frame.delay_cs;
+  // From the first retrace (after the mode set at 0) to the exit in the trace.
+  const std::string exit = LastLine(dir / "trace.jsonl");
+  const long exit_us = std::stol(exit.substr(exit.find("\"t\":") + 4));
+  EXPECT_NEAR(delays_cs, (exit_us + 5000) / 10000 - 2, 2) << exit;
+  EXPECT_EQ(dir.Files().size(), 2u);
+}
+
+}  // namespace
+}  // namespace headless
