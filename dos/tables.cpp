@@ -1,0 +1,46 @@
+// The accessors of the built-in tables for DOS. The tables fill a segment of
+// their own (dos/tables.S), so each byte is read through FS.
+#include "viewer/content/tables.h"
+
+#include <stdint.h>
+
+#include "dos/far_memory.h"
+
+extern "C" {
+extern uint16_t dos_tables_segment;  // set by the start-up code
+extern const uint8_t dos_page_store[];
+extern const uint8_t dos_background_screen[];
+extern const uint8_t dos_credits_screen[];
+extern const uint8_t dos_font_data[];
+extern const uint8_t dos_logo_image[];
+extern const uint8_t dos_logo_palette[];
+}
+
+namespace {
+
+// `table` is an offset in the table segment, not a pointer into DS.
+uint8_t TableByte(const uint8_t* table, uint16_t index) {
+  return dos::FarRead<uint8_t>(dos_tables_segment,
+                               static_cast<uint32_t>(reinterpret_cast<uintptr_t>(table)) + index);
+}
+
+}  // namespace
+
+uint8_t PageStoreByte(uint16_t index) {
+  return TableByte(dos_page_store, index);
+}
+uint8_t BackgroundScreenByte(uint16_t index) {
+  return TableByte(dos_background_screen, index);
+}
+uint8_t CreditsScreenByte(uint16_t index) {
+  return TableByte(dos_credits_screen, index);
+}
+uint8_t FontDataByte(uint16_t index) {
+  return TableByte(dos_font_data, index);
+}
+uint8_t LogoImageByte(uint16_t index) {
+  return TableByte(dos_logo_image, index);
+}
+uint8_t LogoPaletteByte(uint16_t index) {
+  return TableByte(dos_logo_palette, index);
+}

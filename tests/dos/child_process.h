@@ -1,0 +1,40 @@
+// Programs that the DOSBox tests start: started in the background and waited
+// for with a time limit, or run to their end.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace dostest {
+
+// A program running in the background; killed when still running at the end.
+class ChildProcess {
+ public:
+  // Starts argv[0] from PATH. extra_fd, when not -1, becomes its descriptor 3;
+  // log, when not empty, takes its standard output and error.
+  explicit ChildProcess(const std::vector<std::string>& argv, int extra_fd = -1,
+                        const std::string& log = "");
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // True when the program ended within `limit`.
+  bool WaitForExit(std::chrono::milliseconds limit);
+  bool running() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Runs a program to its end and collects its standard output. The exit code
+// is -1 when it could not be started or did not exit normally.
+struct RunOutput {
+  int exit_code = -1;
+  std::string out;
+};
+RunOutput Run(const std::vector<std::string>& argv);
+
+}  // namespace dostest

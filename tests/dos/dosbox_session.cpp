@@ -1,0 +1,156 @@
+#include "tests/dos/dosbox_session.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace dostest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Emulated instructions per emulated millisecond. A fixed rate keeps the
+// viewer's calibrated delay true to the emulated clock even when the host
+// falls behind; emulated time then runs slower, which no check depends on.
+constexpr int kCycles = 40000;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// DOS batch lines end in CR LF. `IF ERRORLEVEL n` is true for codes >= n, so
+// the ladder leaves RC at the exact code (codes above 16 read as 16).
+std::string BatchFile(const std::vector<std::string>& commands) {
+  std::string batch = "@ECHO OFF\r\n";
+  for (const std::string& c : commands) batch += c + "\r\n";
+  batch += "SET RC=0\r\n";
+  for (int n = 1; n <= 16; ++n) {
+    batch += "IF ERRORLEVEL " + std::to_string(n) + " SET RC=" + std::to_string(n) + "\r\n";
+  }
+  batch += "ECHO %RC%>RC.TXT\r\nTEXTDUMP.EXE\r\nEXIT\r\n";
+  return batch;
+}
+
+std::string Config(const std::string& machine, const fs::path& drive, const fs::path& captures) {
+  std::ostringstream c;
+  c << "[sdl]\nfullscreen=false\noutput=surface\nautolock=false\n"
+    << "[dosbox]\nmachine=" << machine << "\ncaptures=" << captures.string() << "\nmemsize=16\n"
+    << "[render]\nframeskip=0\naspect=false\nscaler=none\n"
+    << "[cpu]\ncore=normal\ncycles=fixed " << kCycles << "\n"
+    << "[mixer]\nnosound=true\n[speaker]\npcspeaker=false\ntandy=off\n"
+    << "[sblaster]\nsbtype=none\n[gus]\ngus=false\n[midi]\nmpu401=none\n"
+    << "[autoexec]\nmount c \"" << drive.string() << "\"\nc:\nRUN.BAT\n";
+  return c.str();
+}
+
+bool IsCompletePng(const std::string& bytes) {
+  static const std::string kEnd("IEND\xAE\x42\x60\x82", 8);
+  return bytes.size() > kEnd.size() &&
+         bytes.compare(bytes.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
+}
+
+std::string Trim(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+DosBoxSession::DosBoxSession(const DosBoxRun& run, const std::string& folder) : folder_(folder) {
+  fs::path root(folder);
+  fs::remove_all(root);
+  fs::create_directories(root / "c");
+  fs::create_directories(root / "capture");
+  std::vector<std::string> programs = run.programs;
+  programs.push_back(run.text_dump);
+  for (const std::string& p : programs) {
+    std::error_code failed;
+    fs::copy_file(p, root / "c" / fs::path(p).filename(), failed);
+    if (failed) {
+      error_ = "cannot copy " + p + ": " + failed.message();
+      return;
+    }
+  }
+  WriteFile(root / "c" / "RUN.BAT", BatchFile(run.commands));
+  WriteFile(root / "dosbox.conf", Config(run.machine, root / "c", root / "capture"));
+
+  dosbox_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"dosbox", "-conf", (root / "dosbox.conf").string()}, -1,
+      (root / "dosbox.log").string());
+  RunOutput window =
+      Run({"timeout", "20", "xdotool", "search", "--sync", "--limit", "1", "--name", "DOSBox"});
+  if (window.exit_code != 0) {
+    error_ = "no DOSBox window came up; see " + (root / "dosbox.log").string();
+    return;
+  }
+  Run({"timeout", "10", "xdotool", "windowfocus", "--sync", Trim(window.out)});
+  started_ = true;
+}
+
+void DosBoxSession::Type(const std::string& keys) {
+  std::vector<std::string> argv{"xdotool", "key", "--delay", "60"};
+  std::istringstream names(keys);
+  for (std::string name; names >> name;) argv.push_back(name);
+  Run(argv);
+}
+
+std::string DosBoxSession::Capture() {
+  fs::path captures = fs::path(folder_) / "capture";
+  std::set<fs::path> before;
+  for (const auto& entry : fs::directory_iterator(captures)) before.insert(entry.path());
+  Type("ctrl+F5");
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < end) {
+    for (const auto& entry : fs::directory_iterator(captures)) {
+      if (before.count(entry.path()) == 0 && IsCompletePng(ReadFile(entry.path()))) {
+        return entry.path().string();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return "";
+}
+
+IndexedScreen DosBoxSession::CaptureUntil(const std::function<bool(const IndexedScreen&)>& wanted,
+                                          std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  IndexedScreen last;
+  std::string last_path;
+  for (;;) {
+    std::string path = Capture();
+    IndexedScreen screen;
+    std::string error;
+    if (!path.empty() && ReadIndexedScreen(path, screen, error)) {
+      if (!last_path.empty()) fs::remove(last_path);
+      last = std::move(screen);
+      last_path = path;
+      if (wanted(last)) break;
+    }
+    if (std::chrono::steady_clock::now() >= end) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  return last;
+}
+
+int DosBoxSession::ExitCode() const {
+  std::string text = Trim(ReadFile(fs::path(folder_) / "c" / "RC.TXT"));
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoi(text);
+}
+
+std::vector<std::string> DosBoxSession::TextScreen() const {
+  std::vector<std::string> lines;
+  std::istringstream text(ReadFile(fs::path(folder_) / "c" / "SCREEN.TXT"));
+  for (std::string line; std::getline(text, line);) lines.push_back(Trim(line));
+  return lines;
+}
+
+}  // namespace dostest

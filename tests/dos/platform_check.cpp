@@ -1,0 +1,113 @@
+// PLATCHK.EXE: a stand-in for the viewer that checks the DOS platform layer
+// from inside DOS. It runs the checks below in order and exits with the number
+// of the first that fails (and its name on the text screen), or draws a test
+// picture in 640x480x8 and, after a key, exits with 0.
+#include <stdint.h>
+#include <string.h>
+
+#include "dos/bios_clock.h"
+#include "platform/platform.h"
+#include "tests/dos/platform_check_codes.h"
+#include "viewer/viewer.h"
+
+namespace {
+
+using namespace platform;
+
+bool MemoryComesFromDos() {
+  uint32_t before = FreeMemory();
+  auto* a = static_cast<uint8_t*>(Allocate(960));
+  auto* b = static_cast<uint8_t*>(Allocate(384));
+  if (a == nullptr || b == nullptr || b < a + 960) return false;
+  memset(a, 0x11, 960);
+  memset(b, 0x22, 384);
+  // DOS takes the blocks and a control block of 16 bytes for each.
+  return a[959] == 0x11 && b[0] == 0x22 && before >= 400000 &&
+         FreeMemory() == before - 960 - 384 - 2 * 16;
+}
+
+bool MemoryFunctionsWork() {
+  uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  memmove(bytes + 2, bytes, 5);  // overlapping upwards
+  const uint8_t up[8] = {1, 2, 1, 2, 3, 4, 5, 8};
+  if (memcmp(bytes, up, 8) != 0) return false;
+  memmove(bytes, bytes + 3, 5);  // overlapping downwards
+  const uint8_t down[8] = {2, 3, 4, 5, 8, 4, 5, 8};
+  return memcmp(bytes, down, 8) == 0 && memcmp(up, down, 8) < 0;
+}
+
+// 550 ms are ten ticks of the BIOS clock.
+bool DelayKeepsTime() {
+  uint32_t start = dos::BiosTicks();
+  while (dos::BiosTicks() == start) {
+  }
+  start = dos::BiosTicks();
+  DelayMs(550);
+  uint32_t ticks = dos::BiosTicks() - start;
+  return ticks >= 9 && ticks <= 11;
+}
+
+bool RandomCoversRange() {
+  SeedRandom();
+  constexpr uint16_t kRange = 17;
+  bool seen[kRange] = {};
+  for (uint16_t i = 0; i < 2000; ++i) {
+    uint16_t r = RandomBelow(kRange);
+    if (r >= kRange) return false;
+    seen[r] = true;
+  }
+  for (bool s : seen) {
+    if (!s) return false;
+  }
+  return RandomBelow(1) == 0;
+}
+
+bool VbeIsThere() {
+  uint8_t info[256];
+  VbeControllerInfo(info);
+  return memcmp(info, "VESA", 4) == 0;
+}
+
+// Fills the 640x480 screen with TestPixelAt through every bank of the window,
+// then reads it all back.
+bool PictureDrawnThroughWindow() {
+  uint8_t mode_info[256];
+  VbeModeInfo(0x0101, mode_info);
+  uint16_t granularity_kb = static_cast<uint16_t>(mode_info[4] | mode_info[5] << 8);
+  if (VbeSetMode(0x0101) != 0x004F || granularity_kb == 0) return false;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (uint32_t address = 0; address < 640u * 480u; ++address) {
+      uint16_t offset = static_cast<uint16_t>(address);
+      if (offset == 0) VbeSetWindowA(static_cast<uint16_t>((address >> 16) * 64 / granularity_kb));
+      uint8_t expected =
+          TestPixelAt(static_cast<uint16_t>(address % 640), static_cast<uint16_t>(address / 640));
+      if (pass == 0) {
+        WindowWrite(offset, expected);
+      } else if (WindowRead(offset) != expected) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+uint8_t ViewerMain() {
+  StartRuntime();
+  bool (*const checks[])() = {MemoryComesFromDos, MemoryFunctionsWork, DelayKeepsTime,
+                              RandomCoversRange,  VbeIsThere,          PictureDrawnThroughWindow};
+  uint8_t number = kFirstCheck;
+  for (auto check : checks) {
+    if (!check()) {
+      BiosSetMode(0x03);
+      ConsoleLine(kCheckNames[number - kFirstCheck]);
+      return number;
+    }
+    ++number;
+  }
+  DosDirectInput();  // the picture stays until a key
+  BiosSetMode(0x03);
+  ConsoleLine("platform check passed");
+  return 0;
+}
