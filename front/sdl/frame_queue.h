@@ -1,0 +1,56 @@
+// The hand-over of frames from the viewer's thread to the window's.
+//
+// The PC calls OnRetrace on the viewer's thread at every retrace of its 60 Hz
+// display. A frame that differs from the one before is copied into a small
+// queue and the window thread is woken; an unchanged frame costs a compare
+// and nothing else. The window thread presents queued frames oldest first,
+// one per refresh of the host display, so each step of a fade is shown once,
+// in order. When the window thread falls behind by more than the queue holds
+// (a stalled desktop, a host display slower than 60 Hz), the oldest waiting
+// frame is dropped and counted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "front/sdl/frame.h"
+#include "machine/pc.h"
+
+namespace sdl {
+
+class FrameQueue final : public machine::Observer {
+ public:
+  // Four frames: at 60 Hz a latency of at most 67 ms.
+  static constexpr size_t kCapacity = 4;
+
+  // wake is called on the viewer's thread after a frame was queued.
+  explicit FrameQueue(std::function<void()> wake);
+
+  // Viewer's thread. Text mode and modes other than 640x480 are not queued.
+  void OnRetrace(uint64_t time_us, const machine::FrameView& view) override;
+
+  // Window thread: swaps the oldest queued frame into frame; false when none
+  // is waiting. frame must hold a Frame, which goes back into the pool.
+  bool Take(std::unique_ptr<Frame>& frame);
+  bool Empty() const;
+  uint64_t dropped() const;
+
+ private:
+  std::function<void()> wake_;
+
+  mutable std::mutex mutex_;
+  std::array<std::unique_ptr<Frame>, kCapacity> slots_;
+  size_t first_ = 0;
+  size_t count_ = 0;
+  uint64_t dropped_ = 0;
+
+  // Viewer's thread only.
+  uint64_t retraces_ = 0;
+  std::unique_ptr<Frame> latest_;  // the frame queued last
+  bool has_latest_ = false;
+};
+
+}  // namespace sdl

@@ -1,0 +1,46 @@
+// The picture the window shows: the frame on screen and its colours.
+//
+// Colours are the DAC's 6-bit components widened to 8 bits (DacTo8Bit), as
+// XRGB8888. Only what changed from one frame to the next is
+// converted, and the caller learns the rectangle to update: a pulse of the
+// page index touches a few thousand pixels, not the whole screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "front/sdl/frame.h"
+
+namespace sdl {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+};
+
+class ScreenImage {
+ public:
+  ScreenImage();
+
+  // Makes frame the picture on screen; frame gets the one before in return.
+  // The result covers every pixel whose colour changed.
+  Rect Show(std::unique_ptr<Frame>& frame);
+
+  bool has_frame() const { return has_frame_; }
+  const Frame& frame() const { return *shown_; }
+  // Frame::kWidth x Frame::kHeight colours, row by row.
+  const uint32_t* colours() const { return colours_.data(); }
+
+ private:
+  Rect ChangedRect(const Frame& before, const std::array<bool, 256>& entry_changed,
+                   bool any_entry_changed) const;
+
+  std::unique_ptr<Frame> shown_;
+  bool has_frame_ = false;
+  std::array<uint32_t, 256> palette_{};
+  std::vector<uint32_t> colours_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,45 @@
+#include "front/sdl/window_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "front/common/command_line.h"
+
+namespace sdl {
+namespace {
+
+constexpr const char* kFooter =
+    R"(Keys: the PC's keyboard (Left/Right or K/M turn pages, Esc ends), except
+  Alt+Enter            full screen on and off
+  Print Screen         the picture on screen into infoview-YYYYMMDD-HHMMSS.png
+    or Ctrl+F12          in the current folder (indexed PNG: palette indices
+                         and the DAC, as infoview-headless --shot writes it)
+Closing the window switches the PC off: exit code 0.
+
+Exit codes: the viewer's 0 (Esc), 1 (too little memory), 2 (no VBE);
+  64 bad option; 69 no display (run infoview-headless instead).)";
+
+}  // namespace
+
+ParsedOptions ParseWindowOptions(int argc, const char* const* argv) {
+  CLI::App app("infoview: the viewer on a virtual PC in a window, in real time.", "infoview");
+  app.footer(kFooter);
+  WindowOptions options;
+  app.add_option("--scale", options.scale,
+                 "whole-number scale of the 640x480 picture (default: the largest that fits "
+                 "the desktop)")
+      ->type_name("N")
+      ->check(CLI::Range(1, 16).description(""));
+  app.add_flag("--fullscreen", options.fullscreen, "start in full screen");
+  front::AddMachineOptions(app, options.config);
+  app.add_option("--trace", options.trace_path, "the PC's trace, JSON lines")->type_name("FILE");
+  app.add_option("--frame-log", options.frame_log_path,
+                 "one line per frame presented: retrace number, its time and the time "
+                 "presented, in microseconds (for timing checks)")
+      ->type_name("FILE");
+  if (std::optional<int> exit_code = front::ParseCommandLine(app, argc, argv)) {
+    return {std::nullopt, *exit_code};
+  }
+  return {std::move(options), 0};
+}
+
+}  // namespace sdl

@@ -1,0 +1,31 @@
+// The command line of infoview: the window's options, the machine options
+// shared with infoview-headless, and the help text with the host keys.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "machine/pc.h"
+
+namespace sdl {
+
+// No display to open a window on (EX_UNAVAILABLE).
+inline constexpr int kNoDisplayExitCode = 69;
+
+struct WindowOptions {
+  machine::Config config;
+  int scale = 0;  // 0: the largest that fits the desktop
+  bool fullscreen = false;
+  std::string trace_path;      // the PC's trace, JSON lines; empty: none
+  std::string frame_log_path;  // one line per presented frame; empty: none
+};
+
+// The options, or the exit code to end with at once (after --help, or a bad
+// option with its one-line message on standard error).
+struct ParsedOptions {
+  std::optional<WindowOptions> options;
+  int exit_code = 0;
+};
+ParsedOptions ParseWindowOptions(int argc, const char* const* argv);
+
+}  // namespace sdl
