@@ -23,28 +23,56 @@ class ConsoleEcho final : public machine::Observer {
   void OnConsoleLine(std::string_view text) override { std::cerr << text << '\n'; }
 };
 
-// Every file the run will write, checked before the run starts.
-bool CheckOutputs(const Options& options, std::string& error) {
+// The files written all through the run, under temporary names until it ends.
+struct Recordings {
+  std::unique_ptr<OutputFile> trace_file;
+  std::ofstream trace;
+  std::unique_ptr<GifRecorder> gif;
+};
+
+// Opens the recordings and checks that every shot can be written, before
+// anything runs.
+bool OpenOutputs(const Options& options, Recordings& recordings, std::string& error) {
+  if (!options.trace_path.empty()) {
+    recordings.trace_file = OutputFile::Create(options.trace_path, error);
+    if (recordings.trace_file == nullptr) return false;
+    recordings.trace.open(recordings.trace_file->temp_path());
+  }
+  if (!options.gif_path.empty()) {
+    recordings.gif = GifRecorder::Create(options.gif_path, error);
+    if (recordings.gif == nullptr) return false;
+  }
   for (const Shot& shot : options.shots) {
     if (!CheckWritable(shot.path, error)) return false;
   }
   return !options.series || CheckWritable(options.series->pattern.Format(0), error);
 }
 
+// Puts the recordings in place; false with the first write error.
+bool FinishRecordings(const Options& options, uint64_t end_us, Recordings& recordings,
+                      std::string& error) {
+  bool written = true;
+  if (recordings.gif != nullptr && recordings.gif->empty()) {
+    Say("nothing was shown in graphics mode; " + options.gif_path + " not written");
+  } else if (recordings.gif != nullptr) {
+    written = recordings.gif->Finish(end_us, error);
+  }
+  if (recordings.trace_file != nullptr) {
+    recordings.trace.close();
+    std::string trace_error = WriteError(options.trace_path);
+    const bool trace_written = recordings.trace && recordings.trace_file->Commit(trace_error);
+    if (!trace_written && written) error = trace_error;
+    written = written && trace_written;
+  }
+  return written;
+}
+
 }  // namespace
 
 int RunSession(const Options& options) {
   std::string error;
-  std::unique_ptr<OutputFile> trace_file;
-  std::ofstream trace;
-  if (!options.trace_path.empty()) {
-    trace_file = OutputFile::Create(options.trace_path, error);
-    if (trace_file != nullptr) trace.open(trace_file->temp_path());
-  }
-  std::unique_ptr<GifRecorder> gif;
-  if (error.empty() && !options.gif_path.empty())
-    gif = GifRecorder::Create(options.gif_path, error);
-  if (!error.empty() || !CheckOutputs(options, error)) {
+  Recordings recordings;
+  if (!OpenOutputs(options, recordings, error)) {
     Say(error);
     return kCannotWriteExitCode;
   }
@@ -57,35 +85,20 @@ int RunSession(const Options& options) {
   ShotTaker shots(options.shots, options.series);
   pc.AddObserver(&echo);
   pc.AddObserver(&shots);
-  if (gif != nullptr) pc.AddObserver(gif.get());
-  if (trace_file != nullptr) pc.SetTrace(&trace);
+  if (recordings.gif != nullptr) pc.AddObserver(recordings.gif.get());
+  if (recordings.trace_file != nullptr) pc.SetTrace(&recordings.trace);
 
   const front::RunResult result = front::RunViewer(pc);
-
   pc.SetTrace(nullptr);
+
   for (const std::string& warning : shots.Warnings()) Say(warning);
   if (result.stopped && !options.max_time_given) {
     Say("stopped after " + std::to_string(options.max_time_ms) +
         " ms of virtual time, the default limit (--max-time sets another)");
   }
-  if (gif != nullptr && gif->empty()) {
-    Say("nothing was shown in graphics mode; " + options.gif_path + " not written");
-  }
-  std::string write_error = shots.error();
-  if (gif != nullptr && !gif->empty() && !gif->Finish(result.end_us, error) &&
-      write_error.empty()) {
-    write_error = error;
-  }
-  if (trace_file != nullptr) {
-    trace.close();
-    if (!trace && write_error.empty()) {
-      write_error = WriteError(options.trace_path);
-    } else if (write_error.empty() && !trace_file->Commit(error)) {
-      write_error = error;
-    }
-  }
-  if (!write_error.empty()) {
-    Say(write_error);
+  const bool recorded = FinishRecordings(options, result.end_us, recordings, error);
+  if (!shots.error().empty() || !recorded) {
+    Say(shots.error().empty() ? error : shots.error());
     return kCannotWriteExitCode;
   }
   return result.exit_code;

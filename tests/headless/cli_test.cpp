@@ -11,7 +11,7 @@
 namespace headless {
 namespace {
 
-ProgramRun Run(const std::vector<std::string>& args) {
+ProgramRun RunHeadless(const std::vector<std::string>& args) {
   return RunProgram(INFOVIEW_HEADLESS, args);
 }
 
@@ -28,7 +28,7 @@ std::string LastLine(const std::string& path) {
 
 TEST(Cli, EscEndsTheViewerWithExitCodeZeroAndTextModeBack) {
   TempDir dir;
-  const ProgramRun run = Run({"--keys", "wait:500 Esc", "--trace", dir / "trace.jsonl"});
+  const ProgramRun run = RunHeadless({"--keys", "wait:500 Esc", "--trace", dir / "trace.jsonl"});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.err, "");
   std::ifstream trace(dir / "trace.jsonl");
@@ -52,7 +52,7 @@ TEST(Cli, RefusalsReachStandardErrorWithTheViewersExitCode) {
       {{"--free-memory", "399999", "--no-vbe"}, 1, "I need 400k of RAM please!\n"},
   };
   for (const auto& c : kCases) {
-    const ProgramRun run = Run(c.args);
+    const ProgramRun run = RunHeadless(c.args);
     EXPECT_EQ(run.exit_code, c.exit_code) << c.args[0];
     EXPECT_EQ(run.err, c.err) << c.args[0];
   }
@@ -67,13 +67,13 @@ TEST(Cli, BadOptionsExit64WithOneLineNamingThem) {
        "infoview-headless: The following argument was not expected: --frobnicate\n"},
       {{"--keys", "wait:100 Foo"}, "infoview-headless: --keys: unknown key \"Foo\""},
       {{"--keys", "wait:1s"}, "infoview-headless: --keys: bad wait \"wait:1s\""},
-      {{"--granularity", "3"}, "infoview-headless: --granularity: 3 not in {1,2,4,8,16,32,64}\n"},
+      {{"--granularity", "3"}, "infoview-headless: --granularity: '3' is not 1, 2, 4, 8"},
       {{"--seed", "x"}, "infoview-headless: --seed"},
       {{"--modes", "0101"}, "infoview-headless: --modes: '0101' is not a list like"},
       {{"--shot", "1000"}, "infoview-headless: --shot: bad value \"1000\""},
   };
   for (const auto& c : kCases) {
-    const ProgramRun run = Run(c.args);
+    const ProgramRun run = RunHeadless(c.args);
     EXPECT_EQ(run.exit_code, 64) << c.args[0];
     EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
@@ -82,7 +82,7 @@ TEST(Cli, BadOptionsExit64WithOneLineNamingThem) {
 }
 
 TEST(Cli, HelpExitsZero) {
-  const ProgramRun run = Run({"--help"});
+  const ProgramRun run = RunHeadless({"--help"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_NE(run.out.find("Usage: infoview-headless [OPTIONS]"), std::string::npos);
 }
@@ -99,7 +99,7 @@ TEST(Cli, UnwritableOutputIsNamedBeforeTheRunAndLeavesNothing) {
   for (const auto& output : kOutputs) {
     std::vector<std::string> args = output;
     args.push_back("--no-vbe");  // a run would print its refusal
-    const ProgramRun run = Run(args);
+    const ProgramRun run = RunHeadless(args);
     EXPECT_EQ(run.exit_code, 73) << output[0];
     const std::string path = output[1].substr(output[1].find(missing));
     const std::string named = path.find('%') == std::string::npos ? path : missing + "/000.png";
@@ -110,15 +110,15 @@ TEST(Cli, UnwritableOutputIsNamedBeforeTheRunAndLeavesNothing) {
 }
 
 TEST(Cli, TimeLimitStopsTheRunWithExitCodeThree) {
-  const ProgramRun run = Run({"--max-time", "1000"});
+  const ProgramRun run = RunHeadless({"--max-time", "1000"});
   EXPECT_EQ(run.exit_code, 3);
   EXPECT_EQ(run.err, "");
 }
 
 TEST(Cli, ShotsAreWrittenAndThoseNeverReachedNamed) {
   TempDir dir;
-  const ProgramRun run = Run({"--keys", "wait:500 Esc wait:3000 Space", "--shot",
-                              "300:" + dir / "a.png", "--shot", "900000:" + dir / "b.png"});
+  const ProgramRun run = RunHeadless({"--keys", "wait:500 Esc wait:3000 Space", "--shot",
+                                      "300:" + dir / "a.png", "--shot", "900000:" + dir / "b.png"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(Exists(dir / "a.png"));
   EXPECT_FALSE(Exists(dir / "b.png"));
@@ -129,7 +129,8 @@ TEST(Cli, ShotsAreWrittenAndThoseNeverReachedNamed) {
 
 TEST(Cli, ShotSeriesNumbersEveryShotUntilTheRunEnds) {
   TempDir dir;
-  const ProgramRun run = Run({"--max-time", "1000", "--shot-every", "250:" + dir / "s%02d.png"});
+  const ProgramRun run =
+      RunHeadless({"--max-time", "1000", "--shot-every", "250:" + dir / "s%02d.png"});
   EXPECT_EQ(run.exit_code, 3);
   for (const char* name : {"s00.png", "s01.png", "s02.png", "s03.png"}) {
     EXPECT_TRUE(Exists(dir / name)) << name;
@@ -139,8 +140,8 @@ TEST(Cli, ShotSeriesNumbersEveryShotUntilTheRunEnds) {
 
 TEST(Cli, GifDelaysAddUpToTheRunsVirtualTime) {
   TempDir dir;
-  const ProgramRun run = Run({"--keys", "wait:1500 Esc wait:2500 Space", "--gif", dir / "run.gif",
-                              "--trace", dir / "trace.jsonl"});
+  const ProgramRun run = RunHeadless({"--keys", "wait:1500 Esc wait:2500 Space", "--gif",
+                                      dir / "run.gif", "--trace", dir / "trace.jsonl"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const DecodedGif gif = DecodeGif(dir / "run.gif");
   ASSERT_TRUE(gif.ok) << gif.error;

@@ -59,10 +59,11 @@ void ExpectGifTrueToDisplay(const DecodedGif& gif, const DisplayLog& log, uint64
     std::vector<uint8_t> widened(768);
     for (int i = 0; i < 768; ++i) widened[i] = front::DacTo8Bit(shown.dac[i]);
     ASSERT_EQ(frame.palette, widened) << "frame " << k;
+    std::vector<uint8_t> colours(canvas.rgb().size());
     for (size_t at = 0; at < canvas.indices().size(); ++at) {
-      ASSERT_EQ(std::memcmp(&canvas.rgb()[at * 3], &widened[canvas.indices()[at] * 3], 3), 0)
-          << "frame " << k << " pixel " << at << " shows an older colour";
+      std::memcpy(&colours[at * 3], &widened[canvas.indices()[at] * 3], 3);
     }
+    ASSERT_TRUE(colours == canvas.rgb()) << "frame " << k << " shows older colours";
   }
   EXPECT_EQ(state + 1, log.states().size()) << "states after the last frame";
   // Only states shown for less than 2 cs may be left out.
