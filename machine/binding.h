@@ -13,4 +13,8 @@ class PlatformBinding {
   PlatformBinding& operator=(const PlatformBinding&) = delete;
 };
 
+// The PC bound now; aborts the process when none is. For fronts that bind some
+// platform calls themselves (see platform_waits.cpp).
+Pc& BoundPc();
+
 }  // namespace machine

@@ -1,5 +1,6 @@
 // platform/platform.h for the host build: each function is the operation of
-// the one virtual PC bound by a PlatformBinding.
+// the one virtual PC bound by a PlatformBinding. The two calls through which
+// time passes are in platform_waits.cpp.
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,6 +35,10 @@ PlatformBinding::~PlatformBinding() {
   bound = nullptr;
 }
 
+Pc& BoundPc() {
+  return Bound();
+}
+
 }  // namespace machine
 
 namespace platform {
@@ -64,9 +69,6 @@ uint8_t WindowRead(uint16_t offset) {
 void WindowWrite(uint16_t offset, uint8_t value) {
   Bound().WindowWrite(offset, value);
 }
-uint8_t PortIn(uint16_t port) {
-  return Bound().PortIn(port);
-}
 void PortOut(uint16_t port, uint8_t value) {
   Bound().PortOut(port, value);
 }
@@ -81,9 +83,6 @@ uint8_t DosDirectInput() {
 }
 void StartRuntime() {
   Bound().StartRuntime();
-}
-void DelayMs(uint16_t ms) {
-  Bound().DelayMs(ms);
 }
 void SeedRandom() {
   Bound().SeedRandom();
