@@ -8,7 +8,10 @@
 //
 // Time: every operation happens at the clock's current time. On the virtual
 // clock only delays and waits for the retrace advance time, so a run is
-// deterministic for a given config and key script.
+// deterministic for a given config and key script. DOS input with an empty
+// buffer waits for the next scheduled key, else frame by frame (observers may
+// type keys) until the stop time: on the virtual clock with no stop time and
+// no key to come, it waits forever.
 #pragma once
 
 #include <cstdint>
