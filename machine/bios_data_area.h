@@ -8,7 +8,6 @@ namespace machine::bda {
 
 inline constexpr uint16_t kSegment = 0x0040;
 
-inline constexpr uint16_t kMemorySizeKb = 0x13;         // word: conventional memory
 inline constexpr uint16_t kKeyboardHead = 0x1A;         // word: next keystroke to take
 inline constexpr uint16_t kKeyboardTail = 0x1C;         // word: where the next one goes
 inline constexpr uint16_t kKeyboardBuffer = 0x1E;       // 16 words

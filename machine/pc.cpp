@@ -7,6 +7,8 @@
 
 #include "machine/bios_data_area.h"
 #include "machine/pc_state.h"
+#include "machine/retrace.h"
+#include "machine/vbe_bios.h"
 
 namespace machine {
 
@@ -20,6 +22,21 @@ std::vector<VideoMode> DefaultModeList() {
 bool IsValidGranularity(uint16_t granularity_kb) {
   return granularity_kb >= 1 && granularity_kb <= 64 &&
          (granularity_kb & (granularity_kb - 1)) == 0;
+}
+
+// Power-on: the BIOS has set text mode 03h; its ROM holds the mode list.
+Pc::State::State(Config config_in, Clock& clock_in)
+    : config(std::move(config_in)),
+      clock(clock_in),
+      adapter(config.granularity_kb),
+      text(memory),
+      keyboard(memory),
+      timer(memory, config.seed_ticks),
+      heap(config.free_memory) {
+  vbe::InstallRom(memory, config);
+  text.Reset();
+  processed_us_ = clock.NowUs();
+  next_retrace_frame_ = retrace::FrameAt(processed_us_) + 1;
 }
 
 Pc::Pc(Config config, Clock& clock) {

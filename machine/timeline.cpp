@@ -4,23 +4,8 @@
 
 #include "machine/pc_state.h"
 #include "machine/retrace.h"
-#include "machine/vbe_bios.h"
 
 namespace machine {
-
-Pc::State::State(Config config_in, Clock& clock_in)
-    : config(std::move(config_in)),
-      clock(clock_in),
-      adapter(config.granularity_kb),
-      text(memory),
-      keyboard(memory),
-      timer(memory, config.seed_ticks),
-      heap(config.free_memory) {
-  vbe::InstallRom(memory, config);
-  text.Reset();
-  processed_us_ = clock.NowUs();
-  next_retrace_frame_ = retrace::FrameAt(processed_us_) + 1;
-}
 
 void Pc::State::Enter() {
   ++calls;
