@@ -90,6 +90,12 @@ const BadSource kBadSources[] = {
     {"UnknownMarkup", PageLine(8, "B", "B 7|  {bold}x"), "unknown markup '{bold}'"},
     {"UnclosedMarkup", PageLine(8, "B", "B 7|  {7 x"), "'{' without its '}'"},
     {"EntryMarkupInAPage", PageLine(8, "B", "B 7|  {page 3}x"), "unknown markup '{page 3}'"},
+    {"ByteOrderMarkIsNotARow",
+     [](ContentSources& s) {
+       s.pages[8].text = "\xEF\xBB\xBF" + s.pages[8].text;
+       return Place{s.pages[8].name, ReplaceLine(s.pages[8], "T 7|", "T 7|  {9}x")};
+     },
+     "title ink is 7 or 8"},
     {"RowWithoutTag", PageLine(9, "B", "just text"), "starts with its tag letter"},
     {"RowWithoutColour", PageLine(9, "B", "B|text"), "starts with its tag letter"},
     {"BodyWhereTitleBelongs", PageLine(10, "T 8|", "B 7|not a title"), "expected a 'T' row"},

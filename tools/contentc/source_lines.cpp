@@ -5,6 +5,7 @@
 std::vector<SourceLine> AllLines(const SourceFile& file) {
   std::vector<SourceLine> lines;
   std::string_view rest = file.text;
+  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);  // a UTF-8 mark some editors add
   int number = 1;
   while (!rest.empty()) {
     size_t end = rest.find('\n');

@@ -4,9 +4,12 @@
 //
 //   logogen viewer/content/logo.png
 //
-// The picture is painted in full colour with 4x4 supersampling, reduced to
-// 6-bit DAC levels, then to the 198 logo colours (palette 24-198 and 227-249)
-// with a k-means clustering; the other palette entries get their fixed values.
+// The picture is painted in full colour with 4x4 supersampling and reduced to
+// 6-bit DAC levels, then each of its two layers to its own palette range with
+// a k-means clustering: the lettering, moon and water to 24-198, the stars and
+// the tag line to 227-249. The viewer fades 227-249 in last, with the page
+// index, so the stars and the tag line come out after the lettering. The
+// other palette entries get their fixed values.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -65,8 +68,8 @@ double RoundBox(Vec p, Vec half, double left, double right) {
 
 // The lettering: monoline strokes of one weight, letters on a common band.
 constexpr double kStroke = 3.6;  // stroke half width
-constexpr double kTop = 9;       // top of the letters
-constexpr double kLetterHeight = 38;
+constexpr double kTop = 13;      // top of the letters
+constexpr double kLetterHeight = 35;
 constexpr double kHorizon = 50;  // the water line
 
 struct Letter {
@@ -124,8 +127,8 @@ Colour Chrome(double t) {
   return Mix({0.30, 0.06, 0.38}, {1.00, 0.62, 0.82}, std::pow((t - 0.52) / 0.48, 0.8));
 }
 
-constexpr Vec kMoon{101.5, 33};
-constexpr double kMoonRadius = 30;
+constexpr Vec kMoon{101.5, 31};
+constexpr double kMoonRadius = 29;
 
 Colour Sky(Vec p) {
   Colour sky = Mix({0.02, 0.02, 0.10}, {0.10, 0.04, 0.22}, std::clamp(p.y / kHorizon, 0.0, 1.0));
@@ -204,7 +207,7 @@ const std::map<char, std::vector<const char*>> kTagFont = {
     {'.', {".", ".", "#", ".", "."}},
     {' ', {"..", "..", "..", "..", ".."}}};
 
-void DrawTagLine(std::vector<Colour>& pixels, const char* text, int y) {
+void DrawTagLine(std::vector<Colour>& pixels, std::vector<bool>& late, const char* text, int y) {
   int width = 0;
   for (const char* c = text; *c; ++c) width += static_cast<int>(strlen(kTagFont.at(*c)[0])) + 1;
   int x = (kWidth - width + 1) / 2;
@@ -216,12 +219,13 @@ void DrawTagLine(std::vector<Colour>& pixels, const char* text, int y) {
         if (glyph[r][k] == '#') {
           double t = double(x + k) / kWidth;
           pixels[(y + r) * kWidth + x + k] = Mix({0.45, 0.85, 1.0}, {1.0, 0.55, 0.85}, t);
+          late[(y + r) * kWidth + x + k] = true;
         }
     x += w + 1;
   }
 }
 
-void AddStars(std::vector<Colour>& pixels) {
+void AddStars(std::vector<Colour>& pixels, std::vector<bool>& late) {
   std::mt19937 random(1996);
   for (int i = 0; i < 60; ++i) {
     int x = static_cast<int>(random() % kWidth), y = static_cast<int>(random() % (int)kHorizon);
@@ -229,6 +233,7 @@ void AddStars(std::vector<Colour>& pixels) {
     if (Length(p - kMoon) < kMoonRadius + 6 || LetteringDistance(p) < 4) continue;
     double level = 0.35 + 0.5 * (random() % 100) / 100.0;
     pixels[y * kWidth + x] = Colour{0.8, 0.85, 1.0} * level;
+    late[y * kWidth + x] = true;
   }
 }
 
@@ -304,41 +309,41 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 4; ++i) sum = sum + Picture({x + (i + 0.5) / 4, y + (j + 0.5) / 4});
       pixels[y * kWidth + x] = sum * (1.0 / 16);
     }
-  AddStars(pixels);
-  DrawTagLine(pixels, "DRIFTWOOD AUDIO . MUSIC PACK 3", 80);
-
-  std::vector<Dac> levels;
-  std::map<Dac, int> uses;
-  for (const Colour& c : pixels) {
-    levels.push_back(ToDac(c));
-    if (levels.back() != Dac{0, 0, 0}) ++uses[levels.back()];
-  }
-  std::vector<int> slots;
-  for (int i = 0; i < 256; ++i)
-    if (IsLogoColour(i)) slots.push_back(i);
-  std::vector<Dac> palette = Cluster(uses, slots.size());
+  std::vector<bool> late(pixels.size(), false);
+  AddStars(pixels, late);
+  DrawTagLine(pixels, late, "DRIFTWOOD AUDIO . MUSIC PACK 3", 80);
 
   IndexedImage image{kWidth, kHeight, std::vector<uint8_t>(kWidth * kHeight, 0), {}};
   image.palette.assign(256, Rgb{0, 0, 0});
-  for (size_t k = 0; k < palette.size(); ++k)
-    for (int j = 0; j < 3; ++j)
-      image.palette[slots[k]][j] = DacToByte(static_cast<uint8_t>(palette[k][j]));
   for (int i = 200; i <= 225; ++i) {
     uint8_t grey = DacToByte(i % 2 == 0 ? 21 : 42);
     image.palette[i] = {grey, grey, grey};
   }
-  for (size_t p = 0; p < levels.size(); ++p) {
-    if (levels[p] == Dac{0, 0, 0}) continue;
-    int best = 1 << 30;
-    for (size_t k = 0; k < palette.size(); ++k) {
-      int d = Distance(levels[p], palette[k]);
-      if (d < best) best = d, image.pixels[p] = static_cast<uint8_t>(slots[k]);
+  for (bool layer : {false, true}) {
+    std::vector<int> slots;
+    for (int i = 0; i < 256; ++i)
+      if (IsLogoColour(i) && (i >= 227) == layer) slots.push_back(i);
+    std::map<Dac, int> uses;
+    for (size_t p = 0; p < pixels.size(); ++p)
+      if (late[p] == layer && ToDac(pixels[p]) != Dac{0, 0, 0}) ++uses[ToDac(pixels[p])];
+    std::vector<Dac> palette = Cluster(uses, slots.size());
+    for (size_t k = 0; k < palette.size(); ++k)
+      for (int j = 0; j < 3; ++j)
+        image.palette[slots[k]][j] = DacToByte(static_cast<uint8_t>(palette[k][j]));
+    for (size_t p = 0; p < pixels.size(); ++p) {
+      if (late[p] != layer || ToDac(pixels[p]) == Dac{0, 0, 0}) continue;
+      int best = 1 << 30;
+      for (size_t k = 0; k < palette.size(); ++k) {
+        int d = Distance(ToDac(pixels[p]), palette[k]);
+        if (d < best) best = d, image.pixels[p] = static_cast<uint8_t>(slots[k]);
+      }
     }
+    printf("%s: %zu colours, %zu in the palette\n", layer ? "stars and tag line" : "lettering",
+           uses.size(), palette.size());
   }
   if (!WriteIndexedPng(argv[1], image)) {
     fprintf(stderr, "logogen: cannot write %s\n", argv[1]);
     return 2;
   }
-  printf("%zu colours before clustering, %zu in the palette\n", uses.size(), palette.size());
   return 0;
 }
