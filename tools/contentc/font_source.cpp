@@ -23,29 +23,14 @@ uint8_t ParseGlyphRow(const std::string& file, const SourceLine& line) {
   return bits;
 }
 
-// The header a glyph must have: "glyph 65 A", "glyph 32".
-std::string ExpectedHeader(int code) {
-  std::string header = "glyph ";
-  header += std::to_string(code);
-  std::string shown = HeaderCharacter(code);
-  if (!shown.empty()) header += ' ';
-  header += shown;
-  return header;
-}
-
+// A glyph's header: "glyph 65 A", where the character may be left out.
 void CheckHeader(const std::string& file, const SourceLine& line, int code) {
-  std::string expected = ExpectedHeader(code);
-  // The character may be left out.
-  std::string bare = "glyph ";
-  bare += std::to_string(code);
-  if (line.text != expected && line.text != bare) {
-    std::string what = "expected the header of glyph ";
-    what += std::to_string(code);
-    what += ", '";
-    what += expected;
-    what += "'";
-    throw ContentError(file, line.number, what);
-  }
+  std::string bare = "glyph " + std::to_string(code);
+  std::string shown = HeaderCharacter(code);
+  std::string full = shown.empty() ? bare : bare + " " + shown;
+  if (line.text != full && line.text != bare)
+    throw ContentError(file, line.number,
+                       "expected the header of glyph " + std::to_string(code) + ", '" + full + "'");
 }
 
 void CheckExactShape(const std::string& file, int line, const Font& font, int code,
