@@ -1,5 +1,6 @@
 // contentc as the build runs it: outputs written whole, or not at all.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,23 @@ TEST_F(ContentcRun, MissingSourceIsAnError) {
   fs::remove(root_ / "src/credits.txt");
   EXPECT_EQ(Compile(), kExitContentError);
   EXPECT_EQ(errors_.str(), "credits.txt: cannot read the file\n");
+}
+
+TEST_F(ContentcRun, LogoThatIsNoIndexedPngIsAnError) {
+  std::ofstream(root_ / "src/logo.png", std::ios::trunc) << "not a picture";
+  EXPECT_EQ(Compile(), kExitContentError);
+  EXPECT_EQ(errors_.str().rfind("logo.png: not a readable PNG file", 0), 0u) << errors_.str();
+
+  png_image rgb{};
+  rgb.version = PNG_IMAGE_VERSION;
+  rgb.width = 203;
+  rgb.height = 88;
+  rgb.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> pixels(203 * 88 * 3, 0);
+  ASSERT_TRUE(png_image_write_to_file(&rgb, (root_ / "src/logo.png").c_str(), 0, pixels.data(), 0,
+                                      nullptr));
+  EXPECT_EQ(Compile(), kExitContentError);
+  EXPECT_EQ(errors_.str(), "logo.png: the logo must be an indexed (palette) PNG\n");
 }
 
 TEST_F(ContentcRun, UnwritableOutputIsAWriteError) {

@@ -18,8 +18,17 @@ using File = std::unique_ptr<FILE, FileCloser>;
 // changes between setjmp and a longjmp of libpng.
 enum class ReadResult { kOk, kBroken, kNotIndexed };
 
-ReadResult ReadInto(FILE* file, IndexedImage& image, std::vector<png_bytep>& rows) {
-  png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+// libpng's own handlers print to stderr; these keep its message for ours.
+void KeepError(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
+}
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+ReadResult ReadInto(FILE* file, IndexedImage& image, std::vector<png_bytep>& rows,
+                    std::string& error) {
+  png_structp reader =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, KeepError, IgnoreWarning);
   png_infop info = png_create_info_struct(reader);
   if (setjmp(png_jmpbuf(reader))) {
     png_destroy_read_struct(&reader, &info, nullptr);
@@ -55,9 +64,10 @@ IndexedImage ReadIndexedPng(const std::string& path, const std::string& shownNam
   if (!file) throw ContentError(shownName, 0, "cannot open the file");
   IndexedImage image;
   std::vector<png_bytep> rows;
-  switch (ReadInto(file.get(), image, rows)) {
+  std::string error;
+  switch (ReadInto(file.get(), image, rows, error)) {
     case ReadResult::kBroken:
-      throw ContentError(shownName, 0, "not a readable PNG file");
+      throw ContentError(shownName, 0, "not a readable PNG file (" + error + ")");
     case ReadResult::kNotIndexed:
       throw ContentError(shownName, 0, "the logo must be an indexed (palette) PNG");
     case ReadResult::kOk:
