@@ -8,7 +8,7 @@ namespace machine {
 namespace {
 
 // Sleeping wakes up late by up to a scheduler slice; the last stretch spins.
-constexpr uint64_t kSpinUs = 1000;
+constexpr uint64_t kSpinUs = 200;
 
 }  // namespace
 

@@ -10,6 +10,11 @@ namespace sdl {
 bool StartVideo() {
   // A window is not a fullscreen game: let a compositor keep syncing it.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Every Wayland compositor names itself to its clients; probing for one
+  // without that only makes libwayland complain on standard error.
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool shows_nothing = driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||

@@ -22,19 +22,24 @@ uint32_t Colour(const uint8_t* rgb) {
 ScreenImage::ScreenImage()
     : shown_(std::make_unique<Frame>()), colours_(size_t{kWidth} * kHeight, 0xFF000000u) {}
 
+Rect Union(Rect a, Rect b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
+  return {left, top, right - left, bottom - top};
+}
+
 Rect ScreenImage::Show(std::unique_ptr<Frame>& frame) {
   std::swap(shown_, frame);
   const Frame& now = *shown_;
-  std::array<bool, 256> entry_changed{};
-  bool any_entry_changed = false;
+  Rect changed = has_frame_ ? ChangedPixels(*frame) : Rect{0, 0, kWidth, kHeight};
+  CoverIndices(changed);
   for (int i = 0; i < 256; ++i) {
     const uint32_t colour = Colour(&now.dac[3 * i]);
-    entry_changed[i] = !has_frame_ || colour != palette_[i];
-    any_entry_changed = any_entry_changed || entry_changed[i];
+    if (has_frame_ && colour != palette_[i]) changed = Union(changed, index_rects_[i]);
     palette_[i] = colour;
   }
-  const Rect changed = has_frame_ ? ChangedRect(*frame, entry_changed, any_entry_changed)
-                                  : Rect{0, 0, kWidth, kHeight};
   has_frame_ = true;
   for (int y = changed.y; y < changed.y + changed.h; ++y) {
     const uint8_t* pixels = &now.pixels[y * kWidth];
@@ -44,19 +49,16 @@ Rect ScreenImage::Show(std::unique_ptr<Frame>& frame) {
   return changed;
 }
 
-Rect ScreenImage::ChangedRect(const Frame& before, const std::array<bool, 256>& entry_changed,
-                              bool any_entry_changed) const {
+Rect ScreenImage::ChangedPixels(const Frame& before) const {
   int left = kWidth, right = -1, top = kHeight, bottom = -1;
   for (int y = 0; y < kHeight; ++y) {
     const uint8_t* now = &shown_->pixels[y * kWidth];
     const uint8_t* old = &before.pixels[y * kWidth];
-    if (!any_entry_changed && std::memcmp(now, old, kWidth) == 0) continue;
-    const auto differs = [&](int x) { return now[x] != old[x] || entry_changed[now[x]]; };
+    if (std::memcmp(now, old, kWidth) == 0) continue;
     int first = 0;
-    while (first < kWidth && !differs(first)) ++first;
-    if (first == kWidth) continue;
+    while (now[first] == old[first]) ++first;
     int last = kWidth - 1;
-    while (!differs(last)) --last;
+    while (now[last] == old[last]) --last;
     left = std::min(left, first);
     right = std::max(right, last);
     top = std::min(top, y);
@@ -64,6 +66,18 @@ Rect ScreenImage::ChangedRect(const Frame& before, const std::array<bool, 256>& 
   }
   if (bottom < 0) return {};
   return {left, top, right - left + 1, bottom - top + 1};
+}
+
+void ScreenImage::CoverIndices(Rect rect) {
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    const uint8_t* pixels = &shown_->pixels[y * kWidth];
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
+      Rect& cover = index_rects_[pixels[x]];
+      if (x < cover.x || x >= cover.x + cover.w || y < cover.y || y >= cover.y + cover.h) {
+        cover = Union(cover, {x, y, 1, 1});
+      }
+    }
+  }
 }
 
 }  // namespace sdl

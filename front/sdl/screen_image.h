@@ -20,6 +20,9 @@ struct Rect {
   bool empty() const { return w <= 0 || h <= 0; }
 };
 
+// The smallest rectangle holding both.
+Rect Union(Rect a, Rect b);
+
 class ScreenImage {
  public:
   ScreenImage();
@@ -34,10 +37,13 @@ class ScreenImage {
   const uint32_t* colours() const { return colours_.data(); }
 
  private:
-  Rect ChangedRect(const Frame& before, const std::array<bool, 256>& entry_changed,
-                   bool any_entry_changed) const;
+  // Where the pixels of the frame on screen differ from before's.
+  Rect ChangedPixels(const Frame& before) const;
+  // Adds the pixels in rect to the rectangles of their palette indices.
+  void CoverIndices(Rect rect);
 
   std::unique_ptr<Frame> shown_;
+  std::array<Rect, 256> index_rects_{};
   bool has_frame_ = false;
   std::array<uint32_t, 256> palette_{};
   std::vector<uint32_t> colours_;

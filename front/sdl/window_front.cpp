@@ -18,13 +18,19 @@
 #include <memory>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 #include "front/common/run_viewer.h"
 #include "front/sdl/display.h"
 #include "front/sdl/frame_queue.h"
 #include "front/sdl/host_keys.h"
 #include "front/sdl/presenter.h"
 #include "front/sdl/screen_image.h"
+#include "front/sdl/screenshot.h"
 #include "front/sdl/time_of_day.h"
+#include "front/sdl/waker.h"
 
 namespace sdl {
 namespace {
@@ -35,6 +41,14 @@ constexpr int kCannotWriteExitCode = 73;
 // A PC that has not shown a picture this long after power-on (no 640x480 mode
 // in its list, say) still gets its window, to take keys.
 constexpr uint32_t kShowWindowAnywayMs = 500;
+
+// The kernel may let a sleeping thread oversleep by its timer slack, 50 us by
+// default; the clock's delays want their wake-up on time.
+void SetPreciseSleep() {
+#ifdef __linux__
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
+}
 
 // Refusal messages and anything else the viewer writes on the text screen.
 class ConsoleToStderr final : public machine::Observer {
@@ -51,8 +65,7 @@ class Session {
       : window_(window),
         pc_(pc),
         frame_log_(frame_log),
-        wake_event_(SDL_RegisterEvents(1)),
-        queue_([this] { Wake(); }),
+        queue_([this] { waker_.Wake(); }),
         presenter_(CreatePresenter(window)),
         spare_(std::make_unique<Frame>()),
         fullscreen_(options.fullscreen) {
@@ -63,9 +76,10 @@ class Session {
     pc_.AddObserver(&queue_);
     pc_.AddObserver(&console_);
     std::thread viewer([this] {
+      SetPreciseSleep();
       result_ = front::RunViewer(pc_);
       viewer_done_.store(true);
-      Wake();
+      waker_.Wake();
     });
     const uint64_t start_ms = SDL_GetTicks64();
     bool closed = false;
@@ -85,12 +99,6 @@ class Session {
   }
 
  private:
-  void Wake() {
-    SDL_Event event{};
-    event.type = wake_event_;
-    SDL_PushEvent(&event);
-  }
-
   int WaitMs(uint64_t start_ms) const {
     if (shown_) return -1;
     const uint64_t elapsed = SDL_GetTicks64() - start_ms;
@@ -133,6 +141,10 @@ class Session {
         SetFullscreen(window_, fullscreen_);
         break;
       case HostAction::kScreenshot:
+        if (image_.has_frame()) {
+          std::fprintf(stderr, "infoview: %s\n", SaveScreenshot(image_.frame()).c_str());
+        }
+        break;
       case HostAction::kNone:
         break;
     }
@@ -160,7 +172,7 @@ class Session {
   SDL_Window* window_;
   machine::Pc& pc_;
   std::ostream* frame_log_;
-  const Uint32 wake_event_;
+  Waker waker_;
   FrameQueue queue_;
   ConsoleToStderr console_;
   std::unique_ptr<Presenter> presenter_;
