@@ -55,8 +55,10 @@ ChildProcess::~ChildProcess() {
 bool ChildProcess::WaitForExit(std::chrono::milliseconds limit) {
   auto end = std::chrono::steady_clock::now() + limit;
   while (pid_ > 0) {
-    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
+      if (WIFEXITED(status)) exit_code_ = WEXITSTATUS(status);
       return true;
     }
     if (std::chrono::steady_clock::now() >= end) return false;

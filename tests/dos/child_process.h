@@ -24,9 +24,12 @@ class ChildProcess {
   // True when the program ended within `limit`.
   bool WaitForExit(std::chrono::milliseconds limit);
   bool running() const { return pid_ > 0; }
+  // Once it ended: its exit code, or -1 when it did not exit normally.
+  int exit_code() const { return exit_code_; }
 
  private:
   pid_t pid_ = -1;
+  int exit_code_ = -1;
 };
 
 // Runs a program to its end and collects its standard output. The exit code

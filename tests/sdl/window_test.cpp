@@ -1,0 +1,149 @@
+// infoview itself on a virtual X display (Xvfb): the window shows what the
+// headless front shows, keys typed with xdotool reach the viewer, Esc and the
+// close button end it with 0; and without a display it says what to run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <thread>
+
+#include "tests/dos/child_process.h"
+#include "tests/dos/indexed_screen.h"
+#include "tests/dos/virtual_display.h"
+#include "tests/headless/temp_dir.h"
+#include "tests/sdl/close_window.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kInfoview = INFOVIEW;
+const std::string kHeadless = INFOVIEW_HEADLESS;
+
+// Runs argv to its end; standard error goes with standard output.
+dostest::RunOutput RunJoined(std::vector<std::string> argv) {
+  argv.insert(argv.begin(), {"sh", "-c", "exec \"$@\" 2>&1", "sh"});
+  return dostest::Run(argv);
+}
+
+TEST(WindowFront, WithoutADisplaySaysSoAndSuggestsTheHeadlessFront) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  const dostest::RunOutput run = RunJoined({kInfoview});
+  EXPECT_EQ(run.exit_code, 69);
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+  EXPECT_NE(run.out.find("no display"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("infoview-headless"), std::string::npos) << run.out;
+}
+
+TEST(WindowFront, ABadWindowOptionGivesOneLineAnd64) {
+  for (const char* bad : {"0", "17", "two"}) {
+    const dostest::RunOutput run = RunJoined({kInfoview, "--scale", bad});
+    EXPECT_EQ(run.exit_code, 64) << bad;
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+    EXPECT_NE(run.out.find("--scale"), std::string::npos) << run.out;
+  }
+}
+
+class WindowOnXvfb : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(display_.ready()) << display_.error();
+    infoview_ = std::make_unique<dostest::ChildProcess>(
+        std::vector<std::string>{kInfoview, "--scale", "1"}, -1, dir_ / "infoview.log");
+    for (auto end = std::chrono::steady_clock::now() + 20s;
+         window_.empty() && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms)) {
+      window_ = dostest::Run({"xdotool", "search", "--onlyvisible", "--name", "^infoview$"}).out;
+      window_ = window_.substr(0, window_.find('\n'));
+    }
+    ASSERT_FALSE(window_.empty()) << "no infoview window appeared";
+  }
+
+  // What infoview-headless shows at ms with the key script keys.
+  dostest::IndexedScreen HeadlessShot(const std::string& keys, int ms) {
+    const std::string path = dir_ / ("expected-" + std::to_string(ms) + ".png");
+    const dostest::RunOutput run =
+        RunJoined({kHeadless, "--keys", keys, "--shot", std::to_string(ms) + ":" + path});
+    EXPECT_EQ(run.exit_code, 0) << run.out;
+    dostest::IndexedScreen shot;
+    std::string error;
+    EXPECT_TRUE(dostest::ReadIndexedScreen(path, shot, error)) << error;
+    return shot;
+  }
+
+  void Type(const std::string& key) {
+    dostest::Run({"xdotool", "windowfocus", window_});
+    dostest::Run({"xdotool", "key", key});
+  }
+
+  // Captures the window until it shows `expected`, in the colours of its
+  // palette, apart from pixels of the `ignored` indices (the pulsing entry).
+  // Returns the number of pixels that still differed at the limit, and leaves
+  // the last capture beside the test as NAME-ACTUAL.png then.
+  long WaitForPicture(const dostest::IndexedScreen& expected, const std::set<uint8_t>& ignored,
+                      const std::string& name) {
+    const std::string raw = dir_ / "window.rgb";
+    long differing = -1;
+    for (auto end = std::chrono::steady_clock::now() + 30s;
+         differing != 0 && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(200ms)) {
+      dostest::Run({"import", "-window", window_, "-depth", "8", "rgb:" + raw});
+      std::ifstream in(raw, std::ios::binary);
+      const std::string rgb{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      if (rgb.size() != expected.pixels.size() * 3) continue;
+      differing = 0;
+      for (size_t i = 0; i < expected.pixels.size(); ++i) {
+        const uint8_t index = expected.pixels[i];
+        if (ignored.count(index) != 0) continue;
+        for (int c = 0; c < 3; ++c) {
+          if (static_cast<uint8_t>(rgb[3 * i + c]) != expected.palette[index][c]) {
+            ++differing;
+            break;
+          }
+        }
+      }
+    }
+    if (differing != 0) {
+      dostest::Run(
+          {"convert", "-size", "640x480", "-depth", "8", "rgb:" + raw, name + "-ACTUAL.png"});
+    }
+    return differing;
+  }
+
+  dostest::VirtualDisplay display_;
+  headless::TempDir dir_;
+  std::unique_ptr<dostest::ChildProcess> infoview_;
+  std::string window_;
+};
+
+TEST_F(WindowOnXvfb, ShowsWhatTheHeadlessFrontShowsAndEndsWithEsc) {
+  // Page 1's index entry pulses (200 and 201), then page 2's (202 and 203).
+  const dostest::IndexedScreen opening = HeadlessShot("wait:6000 Esc", 5000);
+  EXPECT_EQ(WaitForPicture(opening, {200, 201}, "opening"), 0);
+
+  Type("Right");
+  const dostest::IndexedScreen page2 = HeadlessShot("wait:5000 Right wait:6000 Esc", 10000);
+  EXPECT_EQ(WaitForPicture(page2, {202, 203}, "page2"), 0);
+
+  Type("K");  // a typed K turns back like Left
+  const dostest::IndexedScreen page1 =
+      HeadlessShot("wait:5000 Right wait:5000 K wait:6000 Esc", 15000);
+  EXPECT_EQ(WaitForPicture(page1, {200, 201}, "page1"), 0);
+
+  Type("Escape");
+  std::this_thread::sleep_for(2s);  // the fade-out, then a key ends the credits
+  Type("space");
+  ASSERT_TRUE(infoview_->WaitForExit(30s));
+  EXPECT_EQ(infoview_->exit_code(), 0);
+}
+
+TEST_F(WindowOnXvfb, ClosingTheWindowEndsAtOnceWithZero) {
+  ASSERT_TRUE(sdltest::CloseWindow(window_));
+  ASSERT_TRUE(infoview_->WaitForExit(5s));
+  EXPECT_EQ(infoview_->exit_code(), 0);
+}
+
+}  // namespace
