@@ -6,7 +6,7 @@
 
 extern "C" {
 // library.js
-void infoview_present(const uint8_t* rgba, uint16_t width, uint16_t height);
+void infoview_present(const uint8_t* rgba, uint16_t width, uint16_t height, double pc_time_ms);
 }
 
 namespace web {
@@ -19,8 +19,8 @@ void BrowserSleep(uint32_t ms) {
   emscripten_sleep(ms);
 }
 
-void BrowserPresent(const uint8_t* rgba, uint16_t width, uint16_t height) {
-  infoview_present(rgba, width, height);
+void BrowserPresent(const uint8_t* rgba, uint16_t width, uint16_t height, uint64_t pc_time_us) {
+  infoview_present(rgba, width, height, static_cast<double>(pc_time_us) / 1000.0);
 }
 
 }  // namespace web

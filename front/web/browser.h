@@ -13,7 +13,8 @@ uint64_t BrowserNowUs();
 // Gives the browser the thread for at least ms milliseconds (0: a turn of its
 // event loop). Browsers clamp short timers, so it often takes longer.
 void BrowserSleep(uint32_t ms);
-// Puts a width x height frame of RGBA bytes onto the page's canvas.
-void BrowserPresent(const uint8_t* rgba, uint16_t width, uint16_t height);
+// Puts a width x height frame of RGBA bytes onto the page's canvas: the frame
+// of the retrace at the PC's time pc_time_us.
+void BrowserPresent(const uint8_t* rgba, uint16_t width, uint16_t height, uint64_t pc_time_us);
 
 }  // namespace web

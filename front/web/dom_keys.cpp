@@ -2,6 +2,7 @@
 #include "front/web/dom_keys.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "front/common/keys.h"
@@ -10,37 +11,92 @@ namespace web {
 
 namespace {
 
-// KeyboardEvent.key values whose key has another name in the table. Enter,
-// Tab, Backspace and F1 to F12 have the same name in both.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kRenamed{{
+// KeyboardEvent.key values of the keys without a character, with their names
+// in the table.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 26> kNamedKeys{{
     {"ArrowLeft", "Left"},
     {"ArrowRight", "Right"},
     {"ArrowUp", "Up"},
     {"ArrowDown", "Down"},
+    {"Home", "Home"},
+    {"End", "End"},
+    {"PageUp", "PgUp"},
+    {"PageDown", "PgDn"},
+    {"Insert", "Ins"},
+    {"Delete", "Del"},
     {"Escape", "Esc"},
+    {"Enter", "Enter"},
+    {"Backspace", "Backspace"},
+    {"Tab", "Tab"},
+    {"F1", "F1"},
+    {"F2", "F2"},
+    {"F3", "F3"},
+    {"F4", "F4"},
+    {"F5", "F5"},
+    {"F6", "F6"},
+    {"F7", "F7"},
+    {"F8", "F8"},
+    {"F9", "F9"},
+    {"F10", "F10"},
+    {"F11", "F11"},
+    {"F12", "F12"},
 }};
 
-constexpr std::array<std::string_view, 15> kSameName{"Enter", "Tab", "Backspace", "F1",  "F2",
-                                                     "F3",    "F4",  "F5",        "F6",  "F7",
-                                                     "F8",    "F9",  "F10",       "F11", "F12"};
+std::string_view TableName(std::string_view key) {
+  for (const auto& [dom, name] : kNamedKeys) {
+    if (dom == key) return name;
+  }
+  return {};
+}
+
+// The BIOS checks Alt first, then Ctrl, then Shift.
+std::string_view ModifierPrefix(const DomKey& press) {
+  if (press.alt) return "Alt-";
+  if (press.ctrl) return "Ctrl-";
+  if (press.shift) return "Shift-";
+  return {};
+}
+
+// The key with its modifier where the table has that combination, else alone.
+std::optional<machine::Keystroke> Named(std::string_view prefix, std::string_view name) {
+  if (!prefix.empty()) {
+    if (auto combined = front::KeyByName(std::string(prefix) + std::string(name))) return combined;
+  }
+  return front::KeyByName(name);
+}
+
+// The character of a letter or top-row key as printed on a US keyboard
+// ("KeyK" 'K', "Digit1" '1', "Minus" '-'), for Ctrl and Alt combinations,
+// whose KeyboardEvent.key depends on the layout and the system; else 0.
+char UsKeyCharacter(std::string_view code) {
+  if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z')
+    return code[3];
+  if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9')
+    return code[5];
+  if (code == "Minus") return '-';
+  if (code == "Equal") return '=';
+  return 0;
+}
 
 }  // namespace
 
-std::optional<machine::Keystroke> KeystrokeForDomKey(std::string_view key, bool ctrl, bool alt) {
-  if (alt) return std::nullopt;
-  if (ctrl) {
-    if (key == "c" || key == "C") return front::KeyByName("Ctrl-C");
-    // Ctrl with Pause gives "Cancel" in most browsers.
-    if (key == "Cancel" || key == "Pause") return front::KeyByName("Ctrl-Break");
-    return std::nullopt;
+std::optional<machine::Keystroke> KeystrokeForDomKey(const DomKey& press) {
+  // Ctrl with Pause is "Cancel" in most browsers.
+  if (press.ctrl && (press.key == "Pause" || press.key == "Cancel")) {
+    return front::KeyByName("Ctrl-Break");
   }
-  if (key.size() == 1) return front::KeyForCharacter(key[0]);
-  for (const auto& [dom, name] : kRenamed) {
-    if (key == dom) return front::KeyByName(name);
+  if (const std::string_view name = TableName(press.key); !name.empty()) {
+    auto keystroke = Named(ModifierPrefix(press), name);
+    // The keypad's copies of the grey keys (Num Lock off) carry 00h, not E0h.
+    if (keystroke && press.code.starts_with("Numpad") && name != "Enter") keystroke->ascii = 0;
+    return keystroke;
   }
-  for (std::string_view name : kSameName) {
-    if (key == name) return front::KeyByName(name);
+  if (press.ctrl || press.alt) {
+    const char c = UsKeyCharacter(press.code);
+    if (c == 0) return std::nullopt;
+    return front::KeyByName(std::string(ModifierPrefix(press)) + c);
   }
+  if (press.key.size() == 1) return front::KeyForCharacter(press.key[0]);
   return std::nullopt;
 }
 

@@ -1,5 +1,13 @@
-// A browser's key press as the keystroke a PC's BIOS would store for it,
-// through the key table every front shares (front/common/keys.h).
+// A browser's key press as the keystroke a PC's BIOS would store for it, by
+// the same rules as the window front, through the key table every front
+// shares (front/common/keys.h).
+//
+// Printable characters are what the user typed on whatever layout ('K' is 75
+// everywhere), with the scan code of that character on a US keyboard. Keys
+// without a character (arrows, function keys, Esc, Enter, ...) and
+// combinations with Ctrl or Alt are named for the shared table, with their
+// modifier where the table has that combination (Shift-Tab, Ctrl-Left, Alt-X),
+// else alone (Shift with Left types Left).
 #pragma once
 
 #include <optional>
@@ -9,10 +17,15 @@
 
 namespace web {
 
-// key: KeyboardEvent.key ("ArrowLeft", "Escape", "F5", "m", "M", " ", ...).
-// ctrl, alt: the modifiers held (alt also for the Meta key). Keys the PC's
-// keyboard has no keystroke for, and Alt and Ctrl combinations other than
-// Ctrl-C and Ctrl-Break, give nothing: they belong to the browser.
-std::optional<machine::Keystroke> KeystrokeForDomKey(std::string_view key, bool ctrl, bool alt);
+struct DomKey {
+  std::string_view key;   // KeyboardEvent.key: "ArrowLeft", "Escape", "m", "M", " ", ...
+  std::string_view code;  // KeyboardEvent.code: the physical key, "Numpad4", "KeyM", ...
+  bool shift = false;
+  bool ctrl = false;  // without AltGr
+  bool alt = false;   // without AltGr
+};
+
+// Nothing for keys the PC's keyboard has no keystroke for.
+std::optional<machine::Keystroke> KeystrokeForDomKey(const DomKey& press);
 
 }  // namespace web

@@ -22,7 +22,9 @@ namespace {
 
 machine::Pc* running = nullptr;  // the PC of the run under way
 bool restart_wanted = false;
-char key_buffer[32];  // KeyboardEvent.key, written by page.js
+// KeyboardEvent.key and KeyboardEvent.code of a key press, each ended by a
+// zero byte, written by page.js.
+char key_buffer[2][32];
 
 // The BIOS time of day (1573040 ticks a day) from the local clock, as a PC
 // would have it at power-on: the wipes differ from run to run.
@@ -38,15 +40,17 @@ uint32_t TimeOfDayTicks() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* infoview_key_buffer() {
-  return key_buffer;
+// Where page.js writes a key press's KeyboardEvent.key (0) or .code (1), at
+// most 31 bytes.
+EMSCRIPTEN_KEEPALIVE char* infoview_key_buffer(int which) {
+  return key_buffer[which];
 }
 
-// A key went down; its KeyboardEvent.key is in the key buffer. Returns 1 when
-// the page took it: typed into the PC, or starting a new run.
-EMSCRIPTEN_KEEPALIVE int infoview_key(int ctrl, int alt) {
-  key_buffer[sizeof key_buffer - 1] = '\0';
-  const auto keystroke = web::KeystrokeForDomKey(key_buffer, ctrl != 0, alt != 0);
+// A key went down, its key and code in the key buffers. Returns 1 when the
+// page took it: typed into the PC, or starting a new run.
+EMSCRIPTEN_KEEPALIVE int infoview_key(int shift, int ctrl, int alt) {
+  web::DomKey press{key_buffer[0], key_buffer[1], shift != 0, ctrl != 0, alt != 0};
+  const auto keystroke = web::KeystrokeForDomKey(press);
   if (!keystroke) return 0;
   if (running != nullptr) {
     running->TypeKey(*keystroke);

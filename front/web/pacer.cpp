@@ -44,7 +44,7 @@ void Pacer::CatchUp() {
     const machine::FrameView frame = pc_.Frame();
     rgba_.resize(size_t{frame.width} * frame.height * 4);
     FrameToRgba(frame, rgba_.data());
-    BrowserPresent(rgba_.data(), frame.width, frame.height);
+    BrowserPresent(rgba_.data(), frame.width, frame.height, frame_due_us_);
     frame_due_ = false;
   }
   SleepUntil(pc_.NowUs());

@@ -3,8 +3,10 @@
 // state between runs. Loaded before infoview.js, which picks up Module.
 //
 // body[data-state]: loading, running, ended (press a key to start again) or
-// failed. Each shown frame also fires an "infoview-frame" event on the canvas
-// (detail: the RGBA bytes and performance.now()), for tests and benchmarks.
+// failed. For tests and benchmarks the canvas fires "infoview-run" as the PC
+// powers on and "infoview-frame" as each frame is shown (detail: the time
+// from performance.now(); for a frame also its RGBA bytes and pcTime, the
+// PC's time of its retrace in milliseconds from power-on).
 'use strict';
 
 const canvas = document.getElementById('display');
@@ -37,7 +39,7 @@ let image = null;
 
 var Module = {
   page: {
-    present(rgba, width, height) {
+    present(rgba, width, height, pcTime) {
       if (!image || image.width !== width || image.height !== height) {
         canvas.width = width;
         canvas.height = height;
@@ -47,11 +49,14 @@ var Module = {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
       canvas.dispatchEvent(new CustomEvent('infoview-frame', {
-        detail: { rgba, time: performance.now() },
+        detail: { rgba, time: performance.now(), pcTime },
       }));
     },
     runStarted() {
       setState('running', '');
+      canvas.dispatchEvent(new CustomEvent('infoview-run', {
+        detail: { time: performance.now() },
+      }));
     },
     runEnded() {
       clearCanvas();
@@ -63,19 +68,22 @@ var Module = {
   },
 };
 
-// Function keys keep their meaning for the browser (reload, fullscreen,
-// developer tools) while they are also typed into the PC.
-function keepsBrowserMeaning(key) {
-  return /^F\d+$/.test(key);
+// Function keys and combinations with Ctrl, Alt or Meta keep their meaning
+// for the browser (reload, fullscreen, back, ...) while they are also typed
+// into the PC.
+function keepsBrowserMeaning(event) {
+  return /^F\d+$/.test(event.key) || event.ctrlKey || event.altKey || event.metaKey;
 }
 
 window.addEventListener('keydown', (event) => {
-  if (!Module.calledRun || event.isComposing) return;
-  Module.stringToUTF8(event.key, Module._infoview_key_buffer(), 32);
-  const alt = event.altKey || event.metaKey;
-  if (Module._infoview_key(event.ctrlKey, alt) && !keepsBrowserMeaning(event.key)) {
-    event.preventDefault();
-  }
+  if (!Module.calledRun || event.isComposing || event.metaKey) return;
+  Module.stringToUTF8(event.key, Module._infoview_key_buffer(0), 32);
+  Module.stringToUTF8(event.code, Module._infoview_key_buffer(1), 32);
+  // AltGr types characters; some systems report it as Ctrl with Alt.
+  const altGraph = event.getModifierState('AltGraph');
+  const typed = Module._infoview_key(event.shiftKey, event.ctrlKey && !altGraph,
+                                     event.altKey && !altGraph);
+  if (typed && !keepsBrowserMeaning(event)) event.preventDefault();
 });
 
 fullscreenButton.addEventListener('click', () => {

@@ -36,9 +36,10 @@ void BrowserSleep(uint32_t ms) {
   b.sleep_ends_us.push_back(b.now_us);
 }
 
-void BrowserPresent(const uint8_t* rgba, uint16_t width, uint16_t height) {
+void BrowserPresent(const uint8_t* rgba, uint16_t width, uint16_t height, uint64_t pc_time_us) {
   testing::Presented shown;
   shown.time_us = testing::browser.now_us;
+  shown.pc_time_us = pc_time_us;
   shown.bytes = size_t{width} * height * 4;
   std::copy(rgba, rgba + 4, shown.first_pixel.begin());
   testing::browser.presented.push_back(shown);

@@ -12,6 +12,7 @@ namespace web::testing {
 
 struct Presented {
   uint64_t time_us;                    // the browser's clock when it was put
+  uint64_t pc_time_us;                 // the PC's time of its retrace
   size_t bytes;                        // width * height * 4
   std::array<uint8_t, 4> first_pixel;  // RGBA of the top left pixel
 };

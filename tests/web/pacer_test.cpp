@@ -19,7 +19,7 @@ namespace {
 using web::testing::Browser;
 
 constexpr uint16_t kInputStatus1 = 0x3DA;
-constexpr uint64_t kFirstRetraceUs = 16683;  // frame 1 of a 60 Hz display
+constexpr uint64_t kFirstRetraceUs = 16684;  // frame 1 of a 60 Hz display begins
 
 struct FreshBrowser {
   FreshBrowser() { web::testing::ResetBrowser(); }
@@ -62,6 +62,7 @@ TEST_F(PacerTest, AFrameIsShownOnceAtItsFirstRetrace) {
   const web::testing::Presented& shown = Browser().presented[0];
   EXPECT_GE(shown.time_us - start_us_, kFirstRetraceUs);
   EXPECT_LT(shown.time_us - start_us_, kFirstRetraceUs + 5000);
+  EXPECT_EQ(shown.pc_time_us, kFirstRetraceUs);
   EXPECT_EQ(shown.bytes, 640u * 480 * 4);
   EXPECT_EQ(shown.first_pixel, (std::array<uint8_t, 4>{255, 0, 0, 255}));
   EXPECT_NEAR(static_cast<double>(ElapsedUs()), 100000.0, 5000.0);
