@@ -3,9 +3,9 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <ctime>
 
 #include "front/common/run_viewer.h"
+#include "front/sdl/time_of_day.h"
 #include "front/web/browser.h"
 #include "front/web/dom_keys.h"
 #include "front/web/pacer.h"
@@ -25,16 +25,6 @@ bool restart_wanted = false;
 // KeyboardEvent.key and KeyboardEvent.code of a key press, each ended by a
 // zero byte, written by page.js.
 char key_buffer[2][32];
-
-// The BIOS time of day (1573040 ticks a day) from the local clock, as a PC
-// would have it at power-on: the wipes differ from run to run.
-uint32_t TimeOfDayTicks() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const uint32_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return static_cast<uint32_t>(uint64_t{seconds} * 1573040 / 86400);
-}
 
 }  // namespace
 
@@ -65,7 +55,8 @@ EMSCRIPTEN_KEEPALIVE int infoview_key(int shift, int ctrl, int alt) {
 int main() {
   for (;;) {
     machine::Config config;
-    config.seed_ticks = TimeOfDayTicks();
+    // A PC powered on now: the wipes differ from run to run.
+    config.seed_ticks = sdl::TimeOfDayTicks();
     machine::VirtualClock clock;
     machine::Pc pc(config, clock);
     web::Pacer pacer(pc);
