@@ -91,6 +91,9 @@ void GifRecorder::Start(uint64_t time_us, const machine::FrameView& frame) {
   height_ = frame.height;
   open_start_cs_ = RoundToCs(time_us);
   Keep(frame);
+  // The canvas starts with colours no DAC can hold, so the first frame is whole.
+  canvas_pixels_ = latest_pixels_;
+  canvas_dac_.assign(kDacBytes, 0xFF);
   global_dac_ = latest_dac_;
   global_colours_ = GifMakeMapObject(256, nullptr);
   local_colours_ = GifMakeMapObject(256, nullptr);
@@ -111,17 +114,18 @@ void GifRecorder::Keep(const machine::FrameView& frame) {
 // differs from the canvas, shown for delay_cs.
 void GifRecorder::WriteOpenFrame(uint64_t delay_cs) {
   std::array<bool, 256> entry_changed{};
+  bool any_entry_changed = false;
   for (int i = 0; i < 256; ++i) {
-    entry_changed[i] =
-        canvas_dac_.empty() || std::memcmp(&canvas_dac_[i * 3], &latest_dac_[i * 3], 3) != 0;
+    entry_changed[i] = std::memcmp(&canvas_dac_[i * 3], &latest_dac_[i * 3], 3) != 0;
+    any_entry_changed = any_entry_changed || entry_changed[i];
   }
-  auto changed = [&](size_t at) {
-    const uint8_t now = latest_pixels_[at];
-    return canvas_pixels_.empty() || canvas_pixels_[at] != now || entry_changed[now];
-  };
+  const uint8_t* now = latest_pixels_.data();
+  const uint8_t* was = canvas_pixels_.data();
+  auto changed = [&](size_t at) { return was[at] != now[at] || entry_changed[now[at]]; };
   int left = width_, right = -1, top = -1, bottom = -1;
   for (int y = 0; y < height_; ++y) {
     const size_t row = static_cast<size_t>(y) * width_;
+    if (!any_entry_changed && std::memcmp(was + row, now + row, width_) == 0) continue;
     int first = 0;
     while (first < width_ && !changed(row + first)) ++first;
     if (first == width_) continue;
@@ -135,25 +139,54 @@ void GifRecorder::WriteOpenFrame(uint64_t delay_cs) {
   if (top < 0) {  // only unused DAC entries changed: a one-pixel frame carries the colours
     left = right = top = bottom = 0;
   }
+  const Rect rect{left, top, right - left + 1, bottom - top + 1};
+
+  // Pixels of the rectangle that keep their index and colour become a
+  // transparent index that no changed pixel uses: LZW packs them into long runs.
+  std::array<bool, 256> used{};
+  bool unchanged_inside = false;
+  for (int y = rect.top; y < rect.top + rect.height; ++y) {
+    for (int x = rect.left; x < rect.left + rect.width; ++x) {
+      const size_t at = static_cast<size_t>(y) * width_ + x;
+      if (changed(at)) {
+        used[now[at]] = true;
+      } else {
+        unchanged_inside = true;
+      }
+    }
+  }
+  const auto free_index = std::find(used.begin(), used.end(), false);
+  const int transparent = unchanged_inside && free_index != used.end()
+                              ? static_cast<int>(free_index - used.begin())
+                              : NO_TRANSPARENT_COLOR;
+  raster_.clear();
+  for (int y = rect.top; y < rect.top + rect.height; ++y) {
+    for (int x = rect.left; x < rect.left + rect.width; ++x) {
+      const size_t at = static_cast<size_t>(y) * width_ + x;
+      const bool keep = transparent != NO_TRANSPARENT_COLOR && !changed(at);
+      raster_.push_back(keep ? static_cast<uint8_t>(transparent) : now[at]);
+    }
+  }
   canvas_pixels_ = latest_pixels_;
   canvas_dac_ = latest_dac_;
 
   uint64_t remaining = std::max(delay_cs, kMinDelayCs);
-  while (remaining > 0 && error_.empty()) {
-    const uint64_t piece = remaining > 65535 ? kDelayPieceCs : remaining;
-    if (!WriteImage(left, top, right - left + 1, bottom - top + 1, static_cast<uint16_t>(piece))) {
-      Fail();
-    }
-    remaining -= piece;
-    left = right = top = bottom = 0;  // further pieces repeat one unchanged pixel
+  const uint64_t piece = remaining > 65535 ? kDelayPieceCs : remaining;
+  if (!WriteImage(rect, transparent, static_cast<uint16_t>(piece))) Fail();
+  // A still longer than a GIF delay goes on in frames that repeat one pixel.
+  raster_.assign(1, latest_pixels_[0]);
+  for (remaining -= piece; remaining > 0 && error_.empty();) {
+    const uint64_t more = remaining > 65535 ? kDelayPieceCs : remaining;
+    if (!WriteImage({0, 0, 1, 1}, NO_TRANSPARENT_COLOR, static_cast<uint16_t>(more))) Fail();
+    remaining -= more;
   }
 }
 
-bool GifRecorder::WriteImage(int left, int top, int width, int height, uint16_t delay_cs) {
+bool GifRecorder::WriteImage(const Rect& rect, int transparent, uint16_t delay_cs) {
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;
   control.DelayTime = delay_cs;
-  control.TransparentColor = NO_TRANSPARENT_COLOR;
+  control.TransparentColor = transparent;
   GifByteType extension[4];
   EGifGCBToExtension(&control, extension);
   ColorMapObject* colours = nullptr;
@@ -166,12 +199,12 @@ bool GifRecorder::WriteImage(int left, int top, int width, int height, uint16_t 
     gif_->Image.ColorMap = nullptr;
   }
   if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
-      EGifPutImageDesc(gif_, left, top, width, height, false, colours) != GIF_OK) {
+      EGifPutImageDesc(gif_, rect.left, rect.top, rect.width, rect.height, false, colours) !=
+          GIF_OK) {
     return false;
   }
-  for (int y = top; y < top + height; ++y) {
-    if (EGifPutLine(gif_, &latest_pixels_[static_cast<size_t>(y) * width_ + left], width) !=
-        GIF_OK) {
+  for (int y = 0; y < rect.height; ++y) {
+    if (EGifPutLine(gif_, &raster_[static_cast<size_t>(y) * rect.width], rect.width) != GIF_OK) {
       return false;
     }
   }

@@ -2,9 +2,10 @@
 //
 // Frames are the display's state at its vertical retraces, in graphics mode
 // only. Each GIF frame holds exact palette indices, stores only the rectangle
-// whose index or colour changed since the frame before (drawn over it), and
-// carries a local colour table whenever the DAC differs from the first
-// frame's, so palette-only changes (fades, pulses) are frames too.
+// whose index or colour changed since the frame before (drawn over it, its
+// unchanged pixels transparent), and carries a local colour table whenever the
+// DAC differs from the first frame's, so palette-only changes (fades, pulses)
+// are frames too.
 //
 // Timing is true to the virtual clock: GIF delays are whole centiseconds of
 // at least 2, so a change less than 2 cs after the open frame began replaces
@@ -51,8 +52,11 @@ class GifRecorder final : public machine::Observer {
   explicit GifRecorder(std::unique_ptr<OutputFile> out, GifFileType* gif);
   void Start(uint64_t time_us, const machine::FrameView& frame);
   void Keep(const machine::FrameView& frame);
+  struct Rect {
+    int left, top, width, height;
+  };
   void WriteOpenFrame(uint64_t delay_cs);
-  bool WriteImage(int left, int top, int width, int height, uint16_t delay_cs);
+  bool WriteImage(const Rect& rect, int transparent, uint16_t delay_cs);  // raster_ in rect
   void Fail();
 
   std::unique_ptr<OutputFile> out_;
@@ -68,6 +72,7 @@ class GifRecorder final : public machine::Observer {
   std::vector<uint8_t> canvas_pixels_;  // what the frames written so far show
   std::vector<uint8_t> canvas_dac_;
   std::vector<uint8_t> global_dac_;
+  std::vector<uint8_t> raster_;  // the rectangle being written
 };
 
 }  // namespace headless

@@ -27,6 +27,7 @@ DecodedGif DecodeGif(const std::string& path) {
     const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
     GifFrame frame{control.DelayTime,
                    control.DisposalMode,
+                   control.TransparentColor,
                    desc.ColorMap != nullptr,
                    desc.Left,
                    desc.Top,
@@ -53,6 +54,7 @@ void GifCanvas::Draw(const GifFrame& frame) {
   for (int y = 0; y < frame.height; ++y) {
     for (int x = 0; x < frame.width; ++x) {
       const uint8_t index = frame.raster[y * frame.width + x];
+      if (index == frame.transparent) continue;
       const size_t at = static_cast<size_t>(frame.top + y) * width_ + frame.left + x;
       indices_[at] = index;
       for (int k = 0; k < 3; ++k) rgb_[at * 3 + k] = frame.palette[index * 3 + k];

@@ -11,6 +11,7 @@ namespace headless {
 struct GifFrame {
   int delay_cs;
   int disposal;
+  int transparent;  // the index that leaves a pixel as it was, or -1
   bool local_colours;
   int left, top, width, height;  // the stored rectangle
   std::vector<uint8_t> palette;  // the colour table this frame uses, 256 x RGB

@@ -3,6 +3,8 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/headless/display_log.h"
 #include "tests/headless/gif_decode.h"
 #include "tests/headless/temp_dir.h"
@@ -98,6 +100,28 @@ TEST(GifRecorder, StoresOnlyTheChangedRectangle) {
   EXPECT_EQ(gif.frames[1].width, 5);
   EXPECT_EQ(gif.frames[1].height, 6);
   EXPECT_FALSE(gif.frames[1].local_colours);
+  // The rest of the rectangle is left as it was.
+  const int transparent = gif.frames[1].transparent;
+  EXPECT_EQ(std::count(gif.frames[1].raster.begin(), gif.frames[1].raster.end(), transparent),
+            5 * 6 - 2);
+}
+
+TEST(GifRecorder, WithEveryIndexChangingNoPixelIsTransparent) {
+  TempDir dir;
+  Recording recording(dir);
+  TestFrame frame(16, 17);
+  for (int x = 0; x < 16; ++x) frame.Pixel(x, 8) = 5;  // a middle row that stays
+  recording.Show(0, frame);
+  int index = 0;
+  for (int y = 0; y < 17; ++y) {
+    for (int x = 0; x < 16 && y != 8; ++x) frame.Pixel(x, y) = static_cast<uint8_t>(index++);
+  }
+  frame.SetEntry(0, 1, 1, 1);  // pixel 0 keeps its index but changes colour
+  recording.Show(100000, frame);
+  const DecodedGif gif = recording.Finish(200000);
+  ASSERT_EQ(gif.frames.size(), 2u);
+  EXPECT_EQ(gif.frames[1].height, 17);
+  EXPECT_EQ(gif.frames[1].transparent, NO_TRANSPARENT_COLOR);
 }
 
 TEST(GifRecorder, ChangeOfAnUnusedColourStillCarriesTheDac) {
