@@ -14,7 +14,7 @@ namespace {
 uint16_t FirstMemoryControlBlock() {
   uint16_t segment;
   uint16_t offset;
-  asm volatile("push %%es\n\tmovb $0x52, %%ah\n\tint $0x21\n\tmovw %%es, %w[segment]\n\tpop %%es"
+  asm volatile("pushw %%es\n\tmovb $0x52, %%ah\n\tint $0x21\n\tmovw %%es, %w[segment]\n\tpopw %%es"
                : [segment] "=r"(segment), "=b"(offset)
                :
                : "ax", "memory");

@@ -95,11 +95,17 @@ DosBoxSession::DosBoxSession(const DosBoxRun& run, const std::string& folder) : 
   started_ = true;
 }
 
+bool DosBoxSession::WaitForProgram(const std::string& program) {
+  return Run({"timeout", "60", "xdotool", "search", "--sync", "--limit", "1", "--name",
+              "Program: *" + program})
+             .exit_code == 0;
+}
+
 void DosBoxSession::Type(const std::string& keys) {
   std::vector<std::string> argv{"xdotool", "key", "--delay", "60"};
   std::istringstream names(keys);
   for (std::string name; names >> name;) argv.push_back(name);
-  Run(argv);
+  if (argv.size() > 4) Run(argv);
 }
 
 std::string DosBoxSession::Capture() {

@@ -31,6 +31,11 @@ class DosBoxSession {
   bool started() const { return started_; }
   const std::string& error() const { return error_; }
 
+  // Waits until DOSBox runs `program` (its name without .EXE, shown in the
+  // window title). Screenshots and keys wait for this: a capture taken while
+  // DOSBox still starts up comes out empty and stops DOSBox, and its BIOS start
+  // drops keys typed before.
+  bool WaitForProgram(const std::string& program);
   // Types keys into DOSBox, xdotool names separated by spaces ("Right").
   void Type(const std::string& keys);
   // Takes a screenshot; its path, or "" when none came.

@@ -80,6 +80,7 @@ bool ShowsTestPicture(const IndexedScreen& screen) {
 TEST_F(DosBoxTest, PlatformLayerPassesItsChecks) {
   DosBoxSession dosbox(Programs({InTestDir("PLATCHK.EXE")}, {"PLATCHK.EXE"}), RunFolder());
   ASSERT_TRUE(dosbox.started()) << dosbox.error();
+  ASSERT_TRUE(dosbox.WaitForProgram("PLATCHK"));
   IndexedScreen picture = dosbox.CaptureUntil(ShowsTestPicture, 60s);
   EXPECT_TRUE(ShowsTestPicture(picture)) << "no test picture in 640x480x8 on the screen";
   dosbox.Type("space");
@@ -89,6 +90,107 @@ TEST_F(DosBoxTest, PlatformLayerPassesItsChecks) {
                      << (code >= kFirstCheck ? kCheckNames[code - kFirstCheck] : "no result");
   EXPECT_THAT(dosbox.TextScreen(), Contains("platform check passed"));
 }
+
+#ifdef INFOVIEW_EXE
+
+// The three screens the DOSBox run must show, as the virtual PC shows them:
+// page 1 after the opening, page 2 after Right, the credits after Esc. The
+// headless run is stopped in the credits wait, so it ends with code 3.
+std::vector<IndexedScreen> VirtualPcScreens(const std::string& folder, std::string& error) {
+  const std::vector<std::pair<int, std::string>> shots = {
+      {6000, "opening.png"}, {11900, "page2.png"}, {15000, "credits.png"}};
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> argv{INFOVIEW_HEADLESS, "--keys", "wait:6000 Right wait:6000 Esc",
+                                "--max-time", "16000"};
+  for (const auto& [ms, name] : shots) {
+    argv.insert(argv.end(), {"--shot", std::to_string(ms) + ":" + folder + "/" + name});
+  }
+  std::vector<IndexedScreen> screens;
+  if (Run(argv).exit_code != 3) {
+    error = "infoview-headless did not run to its stop time";
+    return screens;
+  }
+  for (const auto& [ms, name] : shots) {
+    IndexedScreen& screen = screens.emplace_back();
+    if (!ReadIndexedScreen(folder + "/" + name, screen, error)) return {};
+  }
+  return screens;
+}
+
+TEST_F(DosBoxTest, ViewerShowsWhatTheVirtualPcShows) {
+  std::string error;
+  std::vector<IndexedScreen> expected = VirtualPcScreens(RunFolder() + "/virtual-pc", error);
+  ASSERT_EQ(expected.size(), 3u) << error;
+
+  DosBoxSession dosbox(Programs({INFOVIEW_EXE}, {"INFOVIEW.EXE"}), RunFolder() + "/dosbox");
+  ASSERT_TRUE(dosbox.started()) << dosbox.error();
+  ASSERT_TRUE(dosbox.WaitForProgram("INFOVIEW"));
+  // The index entry of the current page pulses (palette entries 198 + 2p and
+  // 199 + 2p), so its pixels are left out while it does.
+  struct Step {
+    const char* keys;
+    const char* screen;
+    std::set<uint8_t> pulsing;
+  };
+  const Step steps[] = {{"", "the opening", {200, 201}},
+                        {"Right", "page 2", {202, 203}},
+                        {"Escape", "the credits", {}}};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    dosbox.Type(steps[i].keys);
+    ScreenDifference difference;
+    dosbox.CaptureUntil(
+        [&](const IndexedScreen& screen) {
+          difference = CompareColours(expected[i], screen, steps[i].pulsing);
+          return difference.pixels == 0;
+        },
+        90s);
+    ASSERT_EQ(difference.pixels, 0) << steps[i].screen << " in DOSBox: " << difference.Describe()
+                                    << "; the screenshots are in " << RunFolder();
+  }
+  // Without a key the credits stay 15 s; the key cuts them to the fade.
+  dosbox.Type("space");
+  ASSERT_TRUE(dosbox.WaitForExit(10s)) << "the key did not end the credits";
+  EXPECT_EQ(dosbox.ExitCode(), 0);
+}
+
+// The two refusals come before the display is touched: text mode stays, with
+// the message on the screen at the cursor.
+struct Refusal {
+  const char* name;
+  const char* machine;
+  std::vector<std::string> commands;
+  int exit_code;
+  const char* message;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+  *out << refusal.name;
+}
+
+class DosBoxRefusalTest : public DosBoxTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(DosBoxRefusalTest, ShowsItsMessageAndExitsWithItsCode) {
+  const Refusal& refusal = GetParam();
+  DosBoxSession dosbox(Programs({INFOVIEW_EXE}, refusal.commands, refusal.machine), RunFolder());
+  ASSERT_TRUE(dosbox.started()) << dosbox.error();
+  ASSERT_TRUE(dosbox.WaitForExit(60s));
+  EXPECT_EQ(dosbox.ExitCode(), refusal.exit_code);
+  EXPECT_THAT(dosbox.TextScreen(), Contains(refusal.message));
+}
+
+// LOADFIX keeps 250 KB of the about 570 KB that DOSBox leaves free beside
+// the viewer.
+INSTANTIATE_TEST_SUITE_P(
+    Viewer, DosBoxRefusalTest,
+    ::testing::Values(Refusal{"NoVbe", "vgaonly", {"INFOVIEW.EXE"}, 2, "Get a SVGA bud!"},
+                      Refusal{"LittleMemory",
+                              "svga_s3",
+                              {"LOADFIX -250", "INFOVIEW.EXE"},
+                              1,
+                              "I need 400k of RAM please!"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+
+#endif  // INFOVIEW_EXE
 
 }  // namespace
 }  // namespace dostest
