@@ -1,9 +1,9 @@
 #include "tests/dos/dosbox_session.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -39,22 +39,16 @@ std::string BatchFile(const std::vector<std::string>& commands) {
   return batch;
 }
 
-std::string Config(const std::string& machine, const fs::path& drive, const fs::path& captures) {
+std::string Config(const std::string& machine, const fs::path& drive) {
   std::ostringstream c;
   c << "[sdl]\nfullscreen=false\noutput=surface\nautolock=false\n"
-    << "[dosbox]\nmachine=" << machine << "\ncaptures=" << captures.string() << "\nmemsize=16\n"
+    << "[dosbox]\nmachine=" << machine << "\nmemsize=16\n"
     << "[render]\nframeskip=0\naspect=false\nscaler=none\n"
     << "[cpu]\ncore=normal\ncycles=fixed " << kCycles << "\n"
     << "[mixer]\nnosound=true\n[speaker]\npcspeaker=false\ntandy=off\n"
     << "[sblaster]\nsbtype=none\n[gus]\ngus=false\n[midi]\nmpu401=none\n"
     << "[autoexec]\nmount c \"" << drive.string() << "\"\nc:\nRUN.BAT\n";
   return c.str();
-}
-
-bool IsCompletePng(const std::string& bytes) {
-  static const std::string kEnd("IEND\xAE\x42\x60\x82", 8);
-  return bytes.size() > kEnd.size() &&
-         bytes.compare(bytes.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
 }
 
 std::string Trim(std::string s) {
@@ -80,7 +74,7 @@ DosBoxSession::DosBoxSession(const DosBoxRun& run, const std::string& folder) : 
     }
   }
   WriteFile(root / "c" / "RUN.BAT", BatchFile(run.commands));
-  WriteFile(root / "dosbox.conf", Config(run.machine, root / "c", root / "capture"));
+  WriteFile(root / "dosbox.conf", Config(run.machine, root / "c"));
 
   dosbox_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"dosbox", "-conf", (root / "dosbox.conf").string()}, -1,
@@ -91,7 +85,8 @@ DosBoxSession::DosBoxSession(const DosBoxRun& run, const std::string& folder) : 
     error_ = "no DOSBox window came up; see " + (root / "dosbox.log").string();
     return;
   }
-  Run({"timeout", "10", "xdotool", "windowfocus", "--sync", Trim(window.out)});
+  window_ = Trim(window.out);
+  Run({"timeout", "10", "xdotool", "windowfocus", "--sync", window_});
   started_ = true;
 }
 
@@ -109,32 +104,23 @@ void DosBoxSession::Type(const std::string& keys) {
 }
 
 std::string DosBoxSession::Capture() {
-  fs::path captures = fs::path(folder_) / "capture";
-  std::set<fs::path> before;
-  for (const auto& entry : fs::directory_iterator(captures)) before.insert(entry.path());
-  Type("ctrl+F5");
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < end) {
-    for (const auto& entry : fs::directory_iterator(captures)) {
-      if (before.count(entry.path()) == 0 && IsCompletePng(ReadFile(entry.path()))) {
-        return entry.path().string();
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return "";
+  char name[32];
+  snprintf(name, sizeof name, "%03d.png", captures_++);
+  std::string path = (fs::path(folder_) / "capture" / name).string();
+  RunOutput shot = Run({"import", "-silent", "-window", window_, "png24:" + path});
+  return shot.exit_code == 0 ? path : "";
 }
 
-IndexedScreen DosBoxSession::CaptureUntil(const std::function<bool(const IndexedScreen&)>& wanted,
-                                          std::chrono::milliseconds limit) {
+Screenshot DosBoxSession::CaptureUntil(const std::function<bool(const Screenshot&)>& wanted,
+                                       std::chrono::milliseconds limit) {
   auto end = std::chrono::steady_clock::now() + limit;
-  IndexedScreen last;
+  Screenshot last;
   std::string last_path;
   for (;;) {
     std::string path = Capture();
-    IndexedScreen screen;
+    Screenshot screen;
     std::string error;
-    if (!path.empty() && ReadIndexedScreen(path, screen, error)) {
+    if (!path.empty() && ReadScreenshot(path, screen, error)) {
       if (!last_path.empty()) fs::remove(last_path);
       last = std::move(screen);
       last_path = path;

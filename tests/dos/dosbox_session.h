@@ -2,7 +2,8 @@
 // given programs, a batch file runs the given commands, records the exit code
 // of the last one through an ERRORLEVEL ladder, dumps the text screen with
 // TEXTDUMP.EXE and ends DOSBox. Keys are typed with xdotool; screenshots are
-// DOSBox's own captures (Ctrl+F5), indexed PNGs of the emulated screen.
+// taken of DOSBox's window with ImageMagick's import (DOSBox's own capture key
+// Ctrl+F5 at times reaches the program as a keystroke as well).
 #pragma once
 
 #include <chrono>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "tests/dos/child_process.h"
-#include "tests/dos/indexed_screen.h"
+#include "tests/dos/screenshot.h"
 
 namespace dostest {
 
@@ -32,9 +33,8 @@ class DosBoxSession {
   const std::string& error() const { return error_; }
 
   // Waits until DOSBox runs `program` (its name without .EXE, shown in the
-  // window title). Screenshots and keys wait for this: a capture taken while
-  // DOSBox still starts up comes out empty and stops DOSBox, and its BIOS start
-  // drops keys typed before.
+  // window title). Keys wait for this: DOSBox's BIOS start drops keys typed
+  // before.
   bool WaitForProgram(const std::string& program);
   // Types keys into DOSBox, xdotool names separated by spaces ("Right").
   void Type(const std::string& keys);
@@ -43,8 +43,8 @@ class DosBoxSession {
   // Takes screenshots until one satisfies `wanted` or `limit` has passed, and
   // returns the last one (empty when none could be read). Only the last
   // screenshot file is kept.
-  IndexedScreen CaptureUntil(const std::function<bool(const IndexedScreen&)>& wanted,
-                             std::chrono::milliseconds limit);
+  Screenshot CaptureUntil(const std::function<bool(const Screenshot&)>& wanted,
+                          std::chrono::milliseconds limit);
   bool WaitForExit(std::chrono::milliseconds limit) { return dosbox_->WaitForExit(limit); }
   // After the exit: the exit code of the last command (-1 when not recorded)
   // and the lines of the text screen as the commands left it.
@@ -53,6 +53,8 @@ class DosBoxSession {
 
  private:
   std::string folder_;
+  std::string window_;
+  int captures_ = 0;
   std::unique_ptr<ChildProcess> dosbox_;
   bool started_ = false;
   std::string error_;

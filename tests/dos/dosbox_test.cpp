@@ -65,11 +65,12 @@ class DosBoxTest : public ::testing::Test {
   }
 };
 
-bool ShowsTestPicture(const IndexedScreen& screen) {
+bool ShowsTestPicture(const Screenshot& screen) {
   if (screen.width != 640 || screen.height != 480) return false;
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
-      if (screen.At(x, y) != TestPixelAt(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
+      TestColour c = TestColourOf(TestPixelAt(static_cast<uint16_t>(x), static_cast<uint16_t>(y)));
+      if (DacColour(screen.colours[screen.Pixel(x, y)]) != Rgb{c.red, c.green, c.blue}) {
         return false;
       }
     }
@@ -81,7 +82,7 @@ TEST_F(DosBoxTest, PlatformLayerPassesItsChecks) {
   DosBoxSession dosbox(Programs({InTestDir("PLATCHK.EXE")}, {"PLATCHK.EXE"}), RunFolder());
   ASSERT_TRUE(dosbox.started()) << dosbox.error();
   ASSERT_TRUE(dosbox.WaitForProgram("PLATCHK"));
-  IndexedScreen picture = dosbox.CaptureUntil(ShowsTestPicture, 60s);
+  Screenshot picture = dosbox.CaptureUntil(ShowsTestPicture, 60s);
   EXPECT_TRUE(ShowsTestPicture(picture)) << "no test picture in 640x480x8 on the screen";
   dosbox.Type("space");
   ASSERT_TRUE(dosbox.WaitForExit(30s));
@@ -96,7 +97,7 @@ TEST_F(DosBoxTest, PlatformLayerPassesItsChecks) {
 // The three screens the DOSBox run must show, as the virtual PC shows them:
 // page 1 after the opening, page 2 after Right, the credits after Esc. The
 // headless run is stopped in the credits wait, so it ends with code 3.
-std::vector<IndexedScreen> VirtualPcScreens(const std::string& folder, std::string& error) {
+std::vector<Screenshot> VirtualPcScreens(const std::string& folder, std::string& error) {
   const std::vector<std::pair<int, std::string>> shots = {
       {6000, "opening.png"}, {11900, "page2.png"}, {15000, "credits.png"}};
   std::filesystem::create_directories(folder);
@@ -105,21 +106,21 @@ std::vector<IndexedScreen> VirtualPcScreens(const std::string& folder, std::stri
   for (const auto& [ms, name] : shots) {
     argv.insert(argv.end(), {"--shot", std::to_string(ms) + ":" + folder + "/" + name});
   }
-  std::vector<IndexedScreen> screens;
+  std::vector<Screenshot> screens;
   if (Run(argv).exit_code != 3) {
     error = "infoview-headless did not run to its stop time";
     return screens;
   }
   for (const auto& [ms, name] : shots) {
-    IndexedScreen& screen = screens.emplace_back();
-    if (!ReadIndexedScreen(folder + "/" + name, screen, error)) return {};
+    Screenshot& screen = screens.emplace_back();
+    if (!ReadScreenshot(folder + "/" + name, screen, error)) return {};
   }
   return screens;
 }
 
 TEST_F(DosBoxTest, ViewerShowsWhatTheVirtualPcShows) {
   std::string error;
-  std::vector<IndexedScreen> expected = VirtualPcScreens(RunFolder() + "/virtual-pc", error);
+  std::vector<Screenshot> expected = VirtualPcScreens(RunFolder() + "/virtual-pc", error);
   ASSERT_EQ(expected.size(), 3u) << error;
 
   DosBoxSession dosbox(Programs({INFOVIEW_EXE}, {"INFOVIEW.EXE"}), RunFolder() + "/dosbox");
@@ -139,7 +140,7 @@ TEST_F(DosBoxTest, ViewerShowsWhatTheVirtualPcShows) {
     dosbox.Type(steps[i].keys);
     ScreenDifference difference;
     dosbox.CaptureUntil(
-        [&](const IndexedScreen& screen) {
+        [&](const Screenshot& screen) {
           difference = CompareColours(expected[i], screen, steps[i].pulsing);
           return difference.pixels == 0;
         },

@@ -1,7 +1,8 @@
 // PLATCHK.EXE: a stand-in for the viewer that checks the DOS platform layer
 // from inside DOS. It runs the checks below in order and exits with the number
-// of the first that fails (and its name on the text screen), or draws a test
-// picture in 640x480x8 and, after a key, exits with 0.
+// of the first that fails (and its name on the text screen), or shows a test
+// picture in 640x480x8 with a palette of its own and, after a space, exits
+// with 0.
 #include <stdint.h>
 #include <string.h>
 
@@ -68,6 +69,16 @@ bool VbeIsThere() {
   return memcmp(info, "VESA", 4) == 0;
 }
 
+void LoadTestPalette() {
+  PortOut(0x3C8, 0);
+  for (int i = 0; i < 256; ++i) {
+    TestColour c = TestColourOf(static_cast<uint8_t>(i));
+    PortOut(0x3C9, c.red);
+    PortOut(0x3C9, c.green);
+    PortOut(0x3C9, c.blue);
+  }
+}
+
 // Fills the 640x480 screen with TestPixelAt through every bank of the window,
 // then reads it all back.
 bool PictureDrawnThroughWindow() {
@@ -75,6 +86,7 @@ bool PictureDrawnThroughWindow() {
   VbeModeInfo(0x0101, mode_info);
   uint16_t granularity_kb = static_cast<uint16_t>(mode_info[4] | mode_info[5] << 8);
   if (VbeSetMode(0x0101) != 0x004F || granularity_kb == 0) return false;
+  LoadTestPalette();
   for (int pass = 0; pass < 2; ++pass) {
     for (uint32_t address = 0; address < 640u * 480u; ++address) {
       uint16_t offset = static_cast<uint16_t>(address);
@@ -106,7 +118,8 @@ uint8_t ViewerMain() {
     }
     ++number;
   }
-  DosDirectInput();  // the picture stays until a key
+  while (DosDirectInput() != ' ') {
+  }
   BiosSetMode(0x03);
   ConsoleLine("platform check passed");
   return 0;

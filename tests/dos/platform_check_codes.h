@@ -15,3 +15,13 @@ inline constexpr const char* kCheckNames[] = {
 inline uint8_t TestPixelAt(uint16_t x, uint16_t y) {
   return static_cast<uint8_t>(x + 3 * y);
 }
+
+// The DAC colour (6-bit red, green, blue) that the check program gives palette
+// entry i: a different one for every entry.
+struct TestColour {
+  uint8_t red, green, blue;
+};
+inline TestColour TestColourOf(uint8_t i) {
+  return {static_cast<uint8_t>(i >> 2), static_cast<uint8_t>((i & 3) * 21),
+          static_cast<uint8_t>(63 - (i >> 2))};
+}

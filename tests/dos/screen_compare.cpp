@@ -1,19 +1,11 @@
 #include "tests/dos/screen_compare.h"
 
-#include <array>
-
 namespace dostest {
-namespace {
 
-// DOSBox widens a 6-bit component v to (v << 2) | (v >> 4), the headless
-// front to (v * 255 + 31) / 63; both give v back when shifted right by two.
-std::array<uint8_t, 3> DacColour(const IndexedScreen& screen, uint8_t index) {
-  const auto& c = screen.palette[index];
-  return {static_cast<uint8_t>(c[0] >> 2), static_cast<uint8_t>(c[1] >> 2),
-          static_cast<uint8_t>(c[2] >> 2)};
+Rgb DacColour(const Rgb& colour) {
+  return {static_cast<uint8_t>(colour[0] >> 2), static_cast<uint8_t>(colour[1] >> 2),
+          static_cast<uint8_t>(colour[2] >> 2)};
 }
-
-}  // namespace
 
 std::string ScreenDifference::Describe() const {
   if (pixels == 0) return "the same";
@@ -22,7 +14,7 @@ std::string ScreenDifference::Describe() const {
          ", " + std::to_string(first_y) + ")";
 }
 
-ScreenDifference CompareColours(const IndexedScreen& expected, const IndexedScreen& actual,
+ScreenDifference CompareColours(const Screenshot& expected, const Screenshot& actual,
                                 const std::set<uint8_t>& ignored) {
   ScreenDifference difference;
   if (expected.width != actual.width || expected.height != actual.height) {
@@ -31,9 +23,9 @@ ScreenDifference CompareColours(const IndexedScreen& expected, const IndexedScre
   }
   for (int y = 0; y < expected.height; ++y) {
     for (int x = 0; x < expected.width; ++x) {
-      uint8_t index = expected.At(x, y);
-      if (ignored.count(index) != 0) continue;
-      if (DacColour(expected, index) == DacColour(actual, actual.At(x, y))) continue;
+      size_t pixel = expected.Pixel(x, y);
+      if (!expected.indices.empty() && ignored.count(expected.indices[pixel]) != 0) continue;
+      if (DacColour(expected.colours[pixel]) == DacColour(actual.colours[pixel])) continue;
       if (difference.pixels++ == 0) {
         difference.first_x = x;
         difference.first_y = y;

@@ -1,5 +1,5 @@
-// Compares two screenshots by what they show: each pixel's colour through its
-// own file's palette, as the 6-bit DAC value it stands for.
+// Compares two screenshots by what they show: each pixel's colour as the
+// 6-bit DAC value it stands for.
 #pragma once
 
 #include <stdint.h>
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "tests/dos/indexed_screen.h"
+#include "tests/dos/screenshot.h"
 
 namespace dostest {
 
@@ -18,9 +18,14 @@ struct ScreenDifference {
   std::string Describe() const;
 };
 
-// Pixels whose index in `expected` is one of `ignored` are left out (the
-// pulsing page index entry, which no two runs catch at the same level).
-ScreenDifference CompareColours(const IndexedScreen& expected, const IndexedScreen& actual,
+// Pixels whose palette index in `expected` is one of `ignored` are left out
+// (the pulsing page index entry, which no two runs catch at the same level).
+ScreenDifference CompareColours(const Screenshot& expected, const Screenshot& actual,
                                 const std::set<uint8_t>& ignored = {});
+
+// The 6-bit DAC value that an 8-bit component stands for. DOSBox widens v to
+// (v << 2) | (v >> 4), the headless front to (v * 255 + 31) / 63; both give v
+// back when shifted right by two.
+Rgb DacColour(const Rgb& colour);
 
 }  // namespace dostest
