@@ -82,7 +82,7 @@ function(add_dos_executable target)
   set(exe ${CMAKE_CURRENT_BINARY_DIR}/${arg_OUTPUT})
   add_custom_command(
     OUTPUT ${exe}
-    COMMAND ld -m elf_i386 --no-check-sections --no-warn-rwx-segments -T ${INFOVIEW_DOS_DIR}/dos_exe.ld -Map=${elf}.map
+    COMMAND ld -m elf_i386 --no-warn-rwx-segments -T ${INFOVIEW_DOS_DIR}/dos_exe.ld -Map=${elf}.map
             -o ${elf} ${objects}
     COMMAND objcopy -O binary ${elf} ${exe}
     DEPENDS ${objects} ${INFOVIEW_DOS_DIR}/dos_exe.ld

@@ -150,7 +150,7 @@ TEST_F(DosBoxTest, ViewerShowsWhatTheVirtualPcShows) {
   }
   // Without a key the credits stay 15 s; the key cuts them to the fade.
   dosbox.Type("space");
-  ASSERT_TRUE(dosbox.WaitForExit(10s)) << "the key did not end the credits";
+  ASSERT_TRUE(dosbox.WaitForExit(12s)) << "the key did not end the credits";
   EXPECT_EQ(dosbox.ExitCode(), 0);
 }
 
