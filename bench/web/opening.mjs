@@ -42,7 +42,7 @@ const browser = await launchBrowser();
 const walls = [];
 try {
   for (let i = 0; i < loads; ++i) {
-    const page = await openViewer(browser, server.url, recordOpening);
+    const page = await openViewer(browser, server.url, { initScript: recordOpening });
     await page.waitForFunction(() => window.opening.end, null, { timeout: 20000 });
     const { start, end } = await page.evaluate(
         () => ({ start: window.opening.start, end: { time: window.opening.end.time,

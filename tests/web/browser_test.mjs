@@ -89,6 +89,7 @@ after(async () => {
 });
 
 test('the opening shows the first screen as headless', async () => {
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'display');
   await waitForScreen('opening', 1);
 });
 
@@ -119,4 +120,23 @@ test('after the run a key starts a new one', async () => {
   assert.ok(!(await page.isVisible('#message')));
   await waitForScreen('opening', 1);
   assert.deepEqual(page.errors, []);
+});
+
+test('the canvas is scaled by whole device pixels and keeps the keyboard', async () => {
+  const cases = [
+    { viewport: { width: 1400, height: 1000 }, deviceScaleFactor: 1, css: [1280, 960] },
+    { viewport: { width: 1000, height: 800 }, deviceScaleFactor: 2, css: [960, 720] },  // 3x
+    { viewport: { width: 500, height: 400 }, deviceScaleFactor: 1, css: [640, 480] },
+  ];
+  for (const { viewport, deviceScaleFactor, css } of cases) {
+    const other = await openViewer(browser, server.url, { viewport, deviceScaleFactor });
+    const size = await other.evaluate(() => {
+      const box = document.getElementById('display').getBoundingClientRect();
+      return [box.width, box.height];
+    });
+    assert.deepEqual(size, css, `canvas size in a ${viewport.width}x${viewport.height} window`);
+    await other.click('#fullscreen');
+    assert.equal(await other.evaluate(() => document.activeElement.id), 'display');
+    await other.context().close();
+  }
 });

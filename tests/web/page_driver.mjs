@@ -52,10 +52,14 @@ export async function launchBrowser() {
   });
 }
 
-// The viewer loaded and running in a fresh context of the browser; an init
-// script, if given, runs in the page before its own scripts.
-export async function openViewer(browser, url, initScript) {
-  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+// The viewer loaded and running in a fresh context of the browser. Options:
+// initScript, run in the page before its own scripts; viewport, in CSS pixels
+// (800 x 600 by default), and deviceScaleFactor.
+export async function openViewer(browser, url, { initScript, viewport, deviceScaleFactor } = {}) {
+  const context = await browser.newContext({
+    viewport: viewport || { width: 800, height: 600 },
+    deviceScaleFactor: deviceScaleFactor || 1,
+  });
   if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const errors = [];
