@@ -82,6 +82,8 @@ HostKey KeyboardMapper::KeyDown(const SDL_Keysym& key, bool repeat) {
     result.action = repeat ? HostAction::kNone : HostAction::kToggleFullscreen;
   } else if (code == SDLK_PRINTSCREEN || (code == SDLK_F12 && (mod & KMOD_CTRL) != 0)) {
     result.action = repeat ? HostAction::kNone : HostAction::kScreenshot;
+  } else if (code == SDLK_SCROLLLOCK || (code == SDLK_F11 && (mod & KMOD_CTRL) != 0)) {
+    result.action = repeat ? HostAction::kNone : HostAction::kToggleRecording;
   } else if (code == SDLK_PAUSE && (mod & KMOD_CTRL) != 0) {
     result = Type(front::KeyByName("Ctrl-Break"));
   } else if (const NamedHostKey* named = FindNamed(code);

@@ -24,6 +24,7 @@ enum class HostAction {
   kType,              // keystroke goes to the PC
   kToggleFullscreen,  // Alt+Enter
   kScreenshot,        // Print Screen, Ctrl+F12
+  kToggleRecording,   // Scroll Lock, Ctrl+F11
 };
 
 struct HostKey {

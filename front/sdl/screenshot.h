@@ -8,9 +8,8 @@
 
 namespace sdl {
 
-// Writes frame to infoview-YYYYMMDD-HHMMSS.png (local time; -2, -3, ... when
-// that name is taken). Returns the one line to report: the file's name, or
-// why it could not be written.
+// Writes frame under a new capture name. Returns the one line to report: the
+// file's name, or why it could not be written.
 std::string SaveScreenshot(const Frame& frame);
 
 }  // namespace sdl

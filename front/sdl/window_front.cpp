@@ -14,7 +14,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -26,7 +25,9 @@
 #include "front/sdl/display.h"
 #include "front/sdl/frame_queue.h"
 #include "front/sdl/host_keys.h"
+#include "front/sdl/log_file.h"
 #include "front/sdl/presenter.h"
+#include "front/sdl/recording.h"
 #include "front/sdl/screen_image.h"
 #include "front/sdl/screenshot.h"
 #include "front/sdl/time_of_day.h"
@@ -50,6 +51,10 @@ void SetPreciseSleep() {
 #endif
 }
 
+void Say(const std::string& line) {
+  std::fprintf(stderr, "infoview: %s\n", line.c_str());
+}
+
 // Refusal messages and anything else the viewer writes on the text screen.
 class ConsoleToStderr final : public machine::Observer {
  public:
@@ -60,15 +65,14 @@ class ConsoleToStderr final : public machine::Observer {
 
 class Session {
  public:
-  Session(const WindowOptions& options, SDL_Window* window, machine::Pc& pc,
-          std::ostream* frame_log)
+  Session(SDL_Window* window, machine::Pc& pc, bool fullscreen, std::ostream* frame_log)
       : window_(window),
         pc_(pc),
         frame_log_(frame_log),
         queue_([this] { waker_.Wake(); }),
         presenter_(CreatePresenter(window)),
         spare_(std::make_unique<Frame>()),
-        fullscreen_(options.fullscreen) {
+        fullscreen_(fullscreen) {
     if (frame_log_ != nullptr) *frame_log_ << "# " << presenter_->description() << '\n';
   }
 
@@ -92,10 +96,12 @@ class Session {
     }
     if (closed) pc_.PowerOff();
     viewer.join();
-    if (closed) return 0;
-    while (PresentNext()) {
+    if (!closed) {
+      while (PresentNext()) {
+      }
     }
-    return result_.exit_code;
+    if (const std::string stopped = recording_.Stop(pc_.NowUs()); !stopped.empty()) Say(stopped);
+    return closed ? 0 : result_.exit_code;
   }
 
  private:
@@ -141,9 +147,10 @@ class Session {
         SetFullscreen(window_, fullscreen_);
         break;
       case HostAction::kScreenshot:
-        if (image_.has_frame()) {
-          std::fprintf(stderr, "infoview: %s\n", SaveScreenshot(image_.frame()).c_str());
-        }
+        if (image_.has_frame()) Say(SaveScreenshot(image_.frame()));
+        break;
+      case HostAction::kToggleRecording:
+        Say(recording_.Toggle(pc_.NowUs(), image_.has_frame() ? &image_.frame() : nullptr));
         break;
       case HostAction::kNone:
         break;
@@ -162,6 +169,7 @@ class Session {
     if (!shown_) Show();
     const Rect changed = image_.Show(spare_);
     presenter_->Present(image_, changed);
+    recording_.Add(image_.frame(), image_.frame().time_us);
     if (frame_log_ != nullptr) {
       const Frame& frame = image_.frame();
       *frame_log_ << frame.retrace << ' ' << frame.time_us << ' ' << pc_.NowUs() << '\n';
@@ -178,6 +186,7 @@ class Session {
   std::unique_ptr<Presenter> presenter_;
   ScreenImage image_;
   std::unique_ptr<Frame> spare_;
+  Recording recording_;
   KeyboardMapper keyboard_;
   bool fullscreen_;
   bool shown_ = false;
@@ -185,35 +194,39 @@ class Session {
   front::RunResult result_{};
 };
 
-// Opens path for writing; nullptr and a message when it cannot.
-std::unique_ptr<std::ofstream> OpenOutput(const std::string& path) {
-  auto out = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-  if (!*out) {
-    std::fprintf(stderr, "infoview: cannot write %s\n", path.c_str());
-    return nullptr;
-  }
-  return out;
+// Creates the log file at path when path is not empty; false after saying why
+// it cannot be.
+bool OpenLog(const std::string& path, std::unique_ptr<LogFile>& log) {
+  if (path.empty()) return true;
+  std::string error;
+  log = LogFile::Create(path, error);
+  if (log == nullptr) Say(error);
+  return log != nullptr;
+}
+
+// Puts the log file in place, if any; false after saying why it cannot be.
+bool FinishLog(std::unique_ptr<LogFile>& log) {
+  std::string error;
+  if (log == nullptr || log->Finish(error)) return true;
+  Say(error);
+  return false;
 }
 
 }  // namespace
 
 int RunWindowFront(const WindowOptions& options) {
-  std::unique_ptr<std::ofstream> trace, frame_log;
-  if (!options.trace_path.empty() && !(trace = OpenOutput(options.trace_path))) {
-    return kCannotWriteExitCode;
-  }
-  if (!options.frame_log_path.empty() && !(frame_log = OpenOutput(options.frame_log_path))) {
+  std::unique_ptr<LogFile> trace, frame_log;
+  if (!OpenLog(options.trace_path, trace) || !OpenLog(options.frame_log_path, frame_log)) {
     return kCannotWriteExitCode;
   }
   if (!StartVideo()) {
-    std::fprintf(stderr,
-                 "infoview: no display to open a window on (no X11 or Wayland); "
-                 "infoview-headless runs the viewer without one\n");
+    Say("no display to open a window on (no X11 or Wayland); "
+        "infoview-headless runs the viewer without one");
     return kNoDisplayExitCode;
   }
   SDL_Window* window = CreateWindow(options.scale, options.fullscreen);
   if (window == nullptr) {
-    std::fprintf(stderr, "infoview: cannot open a window: %s\n", SDL_GetError());
+    Say(std::string("cannot open a window: ") + SDL_GetError());
     SDL_Quit();
     return kNoDisplayExitCode;
   }
@@ -223,13 +236,15 @@ int RunWindowFront(const WindowOptions& options) {
     config.seed_ticks = TimeOfDayTicks();
     machine::RealClock clock;
     machine::Pc pc(config, clock);
-    pc.SetTrace(trace.get());
-    Session session(options, window, pc, frame_log.get());
+    if (trace != nullptr) pc.SetTrace(&trace->stream());
+    Session session(window, pc, options.fullscreen,
+                    frame_log != nullptr ? &frame_log->stream() : nullptr);
     exit_code = session.Run();
   }
   SDL_DestroyWindow(window);
   SDL_Quit();
-  return exit_code;
+  const bool logs_written = FinishLog(trace) & FinishLog(frame_log);
+  return logs_written ? exit_code : kCannotWriteExitCode;
 }
 
 }  // namespace sdl

@@ -13,10 +13,14 @@ constexpr const char* kFooter =
   Print Screen         the picture on screen into infoview-YYYYMMDD-HHMMSS.png
     or Ctrl+F12          in the current folder (indexed PNG: palette indices
                          and the DAC, as infoview-headless --shot writes it)
+  Scroll Lock          recording on and off: what the window shows into
+    or Ctrl+F11          infoview-YYYYMMDD-HHMMSS.gif in the current folder
+                         (as infoview-headless --gif writes it)
 Closing the window switches the PC off: exit code 0.
 
 Exit codes: the viewer's 0 (Esc), 1 (too little memory), 2 (no VBE);
-  64 bad option; 69 no display (run infoview-headless instead).)";
+  64 bad option; 69 no display (run infoview-headless instead); 73 a --trace
+  or --frame-log file could not be written.)";
 
 }  // namespace
 

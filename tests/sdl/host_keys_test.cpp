@@ -77,6 +77,8 @@ TEST(HostKeys, KeyPressesTypeWhatAPcBiosStores) {
       {"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT, HostAction::kToggleFullscreen},
       {"Print Screen", SDLK_PRINTSCREEN, KMOD_NONE, HostAction::kScreenshot},
       {"Ctrl+F12", SDLK_F12, KMOD_LCTRL, HostAction::kScreenshot},
+      {"Scroll Lock", SDLK_SCROLLLOCK, KMOD_NONE, HostAction::kToggleRecording},
+      {"Ctrl+F11", SDLK_F11, KMOD_RCTRL, HostAction::kToggleRecording},
   };
   for (const PressCase& c : cases) {
     KeyboardMapper mapper;
@@ -125,6 +127,7 @@ TEST(HostKeys, HeldDownHostKeysActOnce) {
   KeyboardMapper mapper;
   EXPECT_EQ(mapper.KeyDown(Keysym(SDLK_RETURN, KMOD_LALT), true).action, HostAction::kNone);
   EXPECT_EQ(mapper.KeyDown(Keysym(SDLK_PRINTSCREEN, KMOD_NONE), true).action, HostAction::kNone);
+  EXPECT_EQ(mapper.KeyDown(Keysym(SDLK_SCROLLLOCK, KMOD_NONE), true).action, HostAction::kNone);
   // A held PC key repeats, as the keyboard's typematic repeat would.
   EXPECT_EQ(mapper.KeyDown(Keysym(SDLK_RIGHT, KMOD_NONE), true).action, HostAction::kType);
 }
