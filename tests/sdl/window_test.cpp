@@ -3,13 +3,14 @@
 // close button end it with 0; and without a display it says what to run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+
 #include <set>
 #include <thread>
 
 #include "tests/dos/child_process.h"
-#include "tests/dos/indexed_screen.h"
+#include "tests/dos/screen_compare.h"
+#include "tests/dos/screenshot.h"
 #include "tests/dos/virtual_display.h"
 #include "tests/headless/temp_dir.h"
 #include "tests/sdl/close_window.h"
@@ -63,14 +64,14 @@ class WindowOnXvfb : public testing::Test {
   }
 
   // What infoview-headless shows at ms with the key script keys.
-  dostest::IndexedScreen HeadlessShot(const std::string& keys, int ms) {
+  dostest::Screenshot HeadlessShot(const std::string& keys, int ms) {
     const std::string path = dir_ / ("expected-" + std::to_string(ms) + ".png");
     const dostest::RunOutput run =
         RunJoined({kHeadless, "--keys", keys, "--shot", std::to_string(ms) + ":" + path});
     EXPECT_EQ(run.exit_code, 0) << run.out;
-    dostest::IndexedScreen shot;
+    dostest::Screenshot shot;
     std::string error;
-    EXPECT_TRUE(dostest::ReadIndexedScreen(path, shot, error)) << error;
+    EXPECT_TRUE(dostest::ReadScreenshot(path, shot, error)) << error;
     return shot;
   }
 
@@ -79,38 +80,28 @@ class WindowOnXvfb : public testing::Test {
     dostest::Run({"xdotool", "key", key});
   }
 
-  // Captures the window until it shows `expected`, in the colours of its
-  // palette, apart from pixels of the `ignored` indices (the pulsing entry).
-  // Returns the number of pixels that still differed at the limit, and leaves
-  // the last capture beside the test as NAME-ACTUAL.png then.
-  long WaitForPicture(const dostest::IndexedScreen& expected, const std::set<uint8_t>& ignored,
-                      const std::string& name) {
-    const std::string raw = dir_ / "window.rgb";
-    long differing = -1;
+  // Captures the window until it shows `expected` apart from pixels of the
+  // `ignored` palette indices (the pulsing entry). Returns what still
+  // differed at the time limit, and leaves the last capture beside the test as
+  // NAME-ACTUAL.png then.
+  dostest::ScreenDifference WaitForPicture(const dostest::Screenshot& expected,
+                                           const std::set<uint8_t>& ignored,
+                                           const std::string& name) {
+    const std::string capture = dir_ / "window.png";
+    dostest::ScreenDifference difference;
+    difference.pixels = -1;
     for (auto end = std::chrono::steady_clock::now() + 30s;
-         differing != 0 && std::chrono::steady_clock::now() < end;
+         difference.pixels != 0 && std::chrono::steady_clock::now() < end;
          std::this_thread::sleep_for(200ms)) {
-      dostest::Run({"import", "-window", window_, "-depth", "8", "rgb:" + raw});
-      std::ifstream in(raw, std::ios::binary);
-      const std::string rgb{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      if (rgb.size() != expected.pixels.size() * 3) continue;
-      differing = 0;
-      for (size_t i = 0; i < expected.pixels.size(); ++i) {
-        const uint8_t index = expected.pixels[i];
-        if (ignored.count(index) != 0) continue;
-        for (int c = 0; c < 3; ++c) {
-          if (static_cast<uint8_t>(rgb[3 * i + c]) != expected.palette[index][c]) {
-            ++differing;
-            break;
-          }
-        }
+      dostest::Run({"import", "-window", window_, "png:" + capture});
+      dostest::Screenshot actual;
+      std::string error;
+      if (dostest::ReadScreenshot(capture, actual, error)) {
+        difference = dostest::CompareColours(expected, actual, ignored);
       }
     }
-    if (differing != 0) {
-      dostest::Run(
-          {"convert", "-size", "640x480", "-depth", "8", "rgb:" + raw, name + "-ACTUAL.png"});
-    }
-    return differing;
+    if (difference.pixels != 0) std::filesystem::copy_file(capture, name + "-ACTUAL.png");
+    return difference;
   }
 
   dostest::VirtualDisplay display_;
@@ -121,17 +112,17 @@ class WindowOnXvfb : public testing::Test {
 
 TEST_F(WindowOnXvfb, ShowsWhatTheHeadlessFrontShowsAndEndsWithEsc) {
   // Page 1's index entry pulses (200 and 201), then page 2's (202 and 203).
-  const dostest::IndexedScreen opening = HeadlessShot("wait:6000 Esc", 5000);
-  EXPECT_EQ(WaitForPicture(opening, {200, 201}, "opening"), 0);
+  const dostest::Screenshot opening = HeadlessShot("wait:6000 Esc", 5000);
+  EXPECT_EQ(WaitForPicture(opening, {200, 201}, "opening").Describe(), "the same");
 
   Type("Right");
-  const dostest::IndexedScreen page2 = HeadlessShot("wait:5000 Right wait:6000 Esc", 10000);
-  EXPECT_EQ(WaitForPicture(page2, {202, 203}, "page2"), 0);
+  const dostest::Screenshot page2 = HeadlessShot("wait:5000 Right wait:6000 Esc", 10000);
+  EXPECT_EQ(WaitForPicture(page2, {202, 203}, "page2").Describe(), "the same");
 
   Type("K");  // a typed K turns back like Left
-  const dostest::IndexedScreen page1 =
+  const dostest::Screenshot page1 =
       HeadlessShot("wait:5000 Right wait:5000 K wait:6000 Esc", 15000);
-  EXPECT_EQ(WaitForPicture(page1, {200, 201}, "page1"), 0);
+  EXPECT_EQ(WaitForPicture(page1, {200, 201}, "page1").Describe(), "the same");
 
   Type("Escape");
   std::this_thread::sleep_for(2s);  // the fade-out, then a key ends the credits
