@@ -67,12 +67,7 @@ CellRow ParseMarkup(const std::string& file, const TaggedLine& line, int width,
   int attribute = line.attribute;
   int entryPage = 0;  // 0 outside a page index entry
   while (at.pos < at.text.size()) {
-    if (at.text.compare(at.pos, 2, "{{") == 0) {
-      at.pos += 2;
-      row.cells.push_back({'{', static_cast<uint8_t>(attribute)});
-      continue;
-    }
-    if (at.text[at.pos] == '{') {
+    if (at.text[at.pos] == '{' && at.text.compare(at.pos, 2, "{{") != 0) {
       size_t close = at.text.find('}', at.pos);
       if (close == std::string_view::npos) at.Fail("'{' without its '}'; write '{{' for a '{'");
       std::string_view tag = at.text.substr(at.pos + 1, close - at.pos - 1);
@@ -91,7 +86,11 @@ CellRow ParseMarkup(const std::string& file, const TaggedLine& line, int width,
       }
       continue;
     }
-    uint8_t code = TakeCharacter(at);
+    uint8_t code = '{';
+    if (at.text[at.pos] == '{')
+      at.pos += 2;
+    else
+      code = TakeCharacter(at);
     if (code == ' ') {
       row.cells.push_back(kBlankCell);
     } else if (entryPage != 0) {
