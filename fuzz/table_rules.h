@@ -1,0 +1,11 @@
+// The rules compiled content tables keep, checked on the bytes alone, apart
+// from contentc's own checks of the sources: what the viewer relies on when it
+// draws, fades and pulses them.
+#pragma once
+
+#include <string>
+
+#include "tools/contentc/content_tables.h"
+
+// The first rule the tables break, described; empty when they keep them all.
+std::string FirstBrokenTableRule(const ContentTables& tables);
