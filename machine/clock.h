@@ -16,6 +16,9 @@ class Clock {
   virtual uint64_t NowUs() const = 0;
   // Returns once NowUs() >= time_us.
   virtual void WaitUntilUs(uint64_t time_us) = 0;
+  // Returns at about time_us, possibly a little later: for the steps of a
+  // wait whose end needs no precision (a retrace on the way to a delay's end).
+  virtual void SleepUntilUs(uint64_t time_us) { WaitUntilUs(time_us); }
 };
 
 class VirtualClock final : public Clock {
@@ -35,6 +38,7 @@ class RealClock final : public Clock {
   RealClock() : start_(std::chrono::steady_clock::now()) {}
   uint64_t NowUs() const override;
   void WaitUntilUs(uint64_t time_us) override;
+  void SleepUntilUs(uint64_t time_us) override;
 
  private:
   std::chrono::steady_clock::time_point start_;

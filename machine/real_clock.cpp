@@ -18,6 +18,11 @@ uint64_t RealClock::NowUs() const {
       std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
 }
 
+void RealClock::SleepUntilUs(uint64_t time_us) {
+  const uint64_t now = NowUs();
+  if (time_us > now) std::this_thread::sleep_for(std::chrono::microseconds(time_us - now));
+}
+
 void RealClock::WaitUntilUs(uint64_t time_us) {
   const uint64_t now = NowUs();
   if (time_us > now + kSpinUs) {

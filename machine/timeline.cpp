@@ -6,6 +6,13 @@
 #include "machine/retrace.h"
 
 namespace machine {
+namespace {
+
+// Steps of a wait that end closer than this to the wait's end are timed
+// precisely, so that a late wake-up cannot run past the end.
+constexpr uint64_t kPreciseStepUs = 1000;
+
+}  // namespace
 
 void Pc::State::Enter() {
   ++calls;
@@ -21,7 +28,13 @@ void Pc::State::WaitUntil(uint64_t time_us) {
     if (Now() >= end) break;
     uint64_t next = std::min(end, retrace::FrameStartUs(next_retrace_frame_));
     if (!scheduled_keys_.empty()) next = std::min(next, scheduled_keys_.begin()->first);
-    clock.WaitUntilUs(next);
+    // Only the end of the wait needs precision; a step well before it (a
+    // retrace) may come a little late.
+    if (end - next > kPreciseStepUs) {
+      clock.SleepUntilUs(next);
+    } else {
+      clock.WaitUntilUs(next);
+    }
   }
   if (stops) throw Stopped{};
 }

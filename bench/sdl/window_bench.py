@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Timing of infoview, the window front, on a virtual X display (Xvfb).
+
+Runs infoview once with its trace and frame log, leaves it idle in the main
+loop for a while, then ends it with Esc (and a key for the credits), and
+reports:
+
+  idle CPU      CPU time of the whole process while the viewer waits in its
+                main loop, in % of one core (goal: under 3%)
+  delays        how much later than asked each millisecond delay returned,
+                from the trace: the next operation's time minus the delay's
+                time minus its length (goal: median under 0.5 ms, worst
+                under 2 ms)
+  opening       the 192 waits of 20 ms of the opening's three fades, summed,
+                against their 3.84 s; and the whole opening from the first
+                palette write to the end of its last wait, drawing and
+                (traced) palette writes included (goal: within 1%)
+  fade-outs     the frames the window presented during each fade to black,
+                against the palette states the viewer wrote: a step never
+                presented is dropped, one presented twice doubled (goal:
+                none). Steps that stood for two virtual frames because the
+                viewer's own thread was late (the retrace after them came
+                before the next step) are counted apart: that is the
+                scheduler, not the window.
+
+Usage: bench/sdl/window_bench.py [BUILD_DIR] [--idle SECONDS]
+BUILD_DIR defaults to build/release. The machine's load average is printed
+with the figures: on a busy machine the scheduler's delays show in the
+worst cases.
+"""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+OPENING_WAITS = 192  # three fades of 64 steps of 20 ms
+OPENING_MS = OPENING_WAITS * 20
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-nolisten", "tcp",
+         "-screen", "0", "1024x768x24"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        sys.exit("window_bench: Xvfb did not start")
+    return server, ":" + number
+
+
+def xdotool(env, *args):
+    return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout
+
+
+def wait_for_window(env):
+    for _ in range(100):
+        found = xdotool(env, "search", "--onlyvisible", "--name", "^infoview$").split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    sys.exit("window_bench: no infoview window appeared")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def run(infoview, idle_s, folder):
+    server, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    trace, frames = os.path.join(folder, "trace.jsonl"), os.path.join(folder, "frames.txt")
+    try:
+        program = subprocess.Popen([infoview, "--scale", "1", "--trace", trace,
+                                    "--frame-log", frames], env=env)
+        window = wait_for_window(env)
+        time.sleep(6)  # the opening, and a little of the main loop
+        before, started = cpu_seconds(program.pid), time.monotonic()
+        time.sleep(idle_s)
+        idle = (cpu_seconds(program.pid) - before) / (time.monotonic() - started)
+        xdotool(env, "windowfocus", window)
+        xdotool(env, "key", "Escape")
+        time.sleep(2.5)  # the first fade-out; then a key ends the credits
+        xdotool(env, "key", "space")
+        code = program.wait(timeout=30)
+    finally:
+        server.terminate()
+        server.wait()
+    if code != 0:
+        sys.exit(f"window_bench: infoview ended with {code}")
+    with open(trace) as lines:
+        events = [json.loads(line) for line in lines]
+    with open(frames) as lines:
+        header = lines.readline().strip("# \n")
+        presented = [tuple(map(int, line.split())) for line in lines]
+    return idle, events, header, presented
+
+
+def delay_errors(events):
+    return [(following["t"] - delay["t"] - delay["ms"] * 1000, delay)
+            for delay, following in zip(events, events[1:]) if delay["op"] == "delay"]
+
+
+def opening(events, errors):
+    mode_set = next(i for i, e in enumerate(events) if e["op"] == "int10" and e.get("ax") == 0x4F02)
+    first_write = next(e["t"] for e in events[mode_set:] if e["op"] == "out" and e["port"] == 968)
+    waits = [(error, delay) for error, delay in errors if delay["ms"] == 20][:OPENING_WAITS]
+    waited_us = sum(20000 + error for error, _ in waits)
+    last = waits[-1][1]
+    end = events[events.index(last) + 1]["t"]
+    return waited_us, end - first_write
+
+
+def fade_outs(events):
+    """Each fade to black: the palette it starts from and its 64 bursts."""
+    fades, i = [], 0
+    while i < len(events):
+        e = events[i]
+        # ReadDac: 3C7h := 0, then 768 reads of 3C9h.
+        if e["op"] == "out" and e["port"] == 967 and e["value"] == 0:
+            start = [x["value"] for x in events[i + 1:i + 769] if x["op"] == "in"]
+            bursts, j = [], i + 769
+            while len(bursts) < 64 and j < len(events):
+                x = events[j]
+                if x["op"] == "out" and x["port"] == 968:
+                    bursts.append(x["t"])
+                    j += 769
+                elif x["op"] in ("in", "cli", "sti"):
+                    j += 1
+                else:
+                    break
+            if len(bursts) == 64:
+                fades.append((start, bursts))
+            i = j
+        else:
+            i += 1
+    return fades
+
+
+def check_fade(start, bursts, presented):
+    """Each burst that changes the palette shows from the next retrace on."""
+    changing = max(start)  # step k changes the palette while k <= the largest component
+    window = [f for f in presented if bursts[0] < f[1] <= bursts[changing - 1] + 20000]
+    retraces = [f[0] for f in window]
+    doubled = len(retraces) - len(set(retraces))
+    dropped = changing - len(set(retraces))
+    held = sum(b - a - 1 for a, b in zip(retraces, retraces[1:]) if b > a + 1)
+    return changing, len(window), dropped, doubled, held
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("build", nargs="?", default="build/release")
+    parser.add_argument("--idle", type=float, default=10.0, help="seconds of idle measured")
+    args = parser.parse_args()
+    infoview = os.path.join(args.build, "front", "sdl", "infoview")
+    load_before = os.getloadavg()[0]
+    with tempfile.TemporaryDirectory(prefix="window-bench-") as folder:
+        idle, events, presenter, presented = run(infoview, args.idle, folder)
+    errors = delay_errors(events)
+    late = sorted(error for error, _ in errors)
+    waited_us, opening_us = opening(events, errors)
+
+    print(f"infoview on Xvfb, {presenter}; load average {load_before:.1f} before, "
+          f"{os.getloadavg()[0]:.1f} after")
+    print(f"idle CPU:   {idle * 100:.2f}% of one core (goal < 3%)")
+    print(f"delays:     {len(late)}, late by median {statistics.median(late) / 1000:.3f} ms, "
+          f"99th percentile {late[len(late) * 99 // 100] / 1000:.3f} ms, "
+          f"worst {late[-1] / 1000:.3f} ms (goal median < 0.5 ms, worst < 2 ms)")
+    print(f"opening:    waits {waited_us / 1e6:.4f} s for {OPENING_MS / 1000:.2f} s "
+          f"({(waited_us / 1000 / OPENING_MS - 1) * 100:+.2f}%); whole opening "
+          f"{opening_us / 1e6:.4f} s ({(opening_us / 1000 / OPENING_MS - 1) * 100:+.2f}%) "
+          f"(goal within 1%)")
+    for n, (start, bursts) in enumerate(fade_outs(events), 1):
+        changing, shown, dropped, doubled, held = check_fade(start, bursts, presented)
+        print(f"fade-out {n}: {changing} palette steps, {shown} frames presented, "
+              f"{dropped} dropped, {doubled} doubled (goal none); {held} held a frame "
+              f"longer by a late viewer thread")
+
+
+if __name__ == "__main__":
+    main()
