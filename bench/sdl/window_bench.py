@@ -113,13 +113,16 @@ def delay_errors(events):
 
 
 def opening(events, errors):
+    """The opening's waits summed, the number and sum of those late by more
+    than 1 ms (the scheduler's), and the whole opening."""
     mode_set = next(i for i, e in enumerate(events) if e["op"] == "int10" and e.get("ax") == 0x4F02)
     first_write = next(e["t"] for e in events[mode_set:] if e["op"] == "out" and e["port"] == 968)
     waits = [(error, delay) for error, delay in errors if delay["ms"] == 20][:OPENING_WAITS]
     waited_us = sum(20000 + error for error, _ in waits)
+    hit = [error for error, _ in waits if error > 1000]
     last = waits[-1][1]
     end = events[events.index(last) + 1]["t"]
-    return waited_us, end - first_write
+    return waited_us, len(hit), sum(hit), end - first_write
 
 
 def fade_outs(events):
@@ -170,18 +173,21 @@ def main():
         idle, events, presenter, presented = run(infoview, args.idle, folder)
     errors = delay_errors(events)
     late = sorted(error for error, _ in errors)
-    waited_us, opening_us = opening(events, errors)
+    waited_us, hit, hit_us, opening_us = opening(events, errors)
 
     print(f"infoview on Xvfb, {presenter}; load average {load_before:.1f} before, "
           f"{os.getloadavg()[0]:.1f} after")
     print(f"idle CPU:   {idle * 100:.2f}% of one core (goal < 3%)")
     print(f"delays:     {len(late)}, late by median {statistics.median(late) / 1000:.3f} ms, "
           f"99th percentile {late[len(late) * 99 // 100] / 1000:.3f} ms, "
-          f"worst {late[-1] / 1000:.3f} ms (goal median < 0.5 ms, worst < 2 ms)")
+          f"worst {late[-1] / 1000:.3f} ms, {sum(1 for x in late if x > 1000)} late by more "
+          f"than 1 ms (goal median < 0.5 ms, worst < 2 ms)")
     print(f"opening:    waits {waited_us / 1e6:.4f} s for {OPENING_MS / 1000:.2f} s "
           f"({(waited_us / 1000 / OPENING_MS - 1) * 100:+.2f}%); whole opening "
           f"{opening_us / 1e6:.4f} s ({(opening_us / 1000 / OPENING_MS - 1) * 100:+.2f}%) "
-          f"(goal within 1%)")
+          f"(goal within 1%); {hit} waits late by more than 1 ms make "
+          f"{hit_us / 1000:.1f} ms of it, the other {OPENING_WAITS - hit} add "
+          f"{(waited_us - OPENING_MS * 1000 - hit_us) / 1000:.1f} ms")
     for n, (start, bursts) in enumerate(fade_outs(events), 1):
         changing, shown, dropped, doubled, held = check_fade(start, bursts, presented)
         print(f"fade-out {n}: {changing} palette steps, {shown} frames presented, "
