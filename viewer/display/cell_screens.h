@@ -1,0 +1,25 @@
+// Whole screens of character cells, drawn glyph by glyph.
+#pragma once
+
+#include <stdint.h>
+
+#include "viewer/content/tables.h"
+
+namespace viewer {
+
+inline constexpr uint16_t kBackgroundColumns = 80;
+inline constexpr uint16_t kBackgroundRows = 30;
+inline constexpr uint16_t kCreditsColumns = 47;
+inline constexpr uint16_t kCreditsRows = 8;
+inline constexpr uint16_t kCreditsX = 128;
+inline constexpr uint16_t kCreditsY = 176;
+
+// Draws cell (c, r) of a width x height screen at (x0 + 8c, y0 + 16r), rows
+// from the top, each from the left; only ink pixels are set.
+void DrawCellScreen(CellScreenReader screen, uint16_t width, uint16_t height, uint16_t x0,
+                    uint16_t y0);
+
+// The background screen over the whole 640x480 screen.
+void DrawBackgroundScreen();
+
+}  // namespace viewer

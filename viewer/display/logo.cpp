@@ -1,0 +1,28 @@
+#include "viewer/display/logo.h"
+
+#include "viewer/content/tables.h"
+#include "viewer/display/pixels.h"
+#include "viewer/palette/base_palette.h"
+
+namespace viewer {
+
+namespace {
+
+// Entries below this belong to the text and transition colours.
+constexpr uint16_t kFirstLogoEntry = 24;
+
+}  // namespace
+
+void DrawLogo(uint8_t x0, uint8_t y0) {
+  for (uint16_t i = kFirstLogoEntry * 3; i < kPaletteBytes; ++i)
+    BasePalette[i] = LogoPaletteByte(i);
+  uint16_t source = 0;
+  for (uint16_t r = 0; r < kLogoHeight; ++r) {
+    for (uint16_t c = 0; c < kLogoWidth; ++c) {
+      PutPixel(static_cast<uint16_t>(x0 + c), static_cast<uint16_t>(y0 + r), LogoImageByte(source));
+      ++source;
+    }
+  }
+}
+
+}  // namespace viewer

@@ -1,0 +1,48 @@
+# The freestanding check. The viewer and its content accessors are compiled as
+# the DOS and web builds compile them (no C++ runtime, no floating point, no
+# sanitizers), once for the host and once with -m16 as for real-mode DOS, where
+# a 64-bit division would need a runtime helper. Each build is combined into
+# one object with ld -r; a test then allows as undefined symbols only
+# platform:: functions and memcpy/memset/memcmp, and no static constructors.
+set(freestanding_flags
+  -ffreestanding -fno-exceptions -fno-rtti -nostdinc++ -mgeneral-regs-only
+  -fno-sanitize=all -fno-stack-protector -fno-pic)
+
+get_target_property(content_sources viewer_content SOURCES)
+get_target_property(content_dir viewer_content SOURCE_DIR)
+set(content_paths)
+foreach(source ${content_sources})
+  if(source MATCHES "\\.(c|cc|cpp)$")
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${content_dir}/${source})
+    endif()
+    list(APPEND content_paths ${source})
+  endif()
+endforeach()
+
+foreach(variant host m16)
+  set(objects viewer_freestanding_${variant})
+  set(combined ${CMAKE_CURRENT_BINARY_DIR}/viewer_${variant}.o)
+  add_library(${objects} OBJECT ${viewer_sources} ${content_paths})
+  target_compile_options(${objects} PRIVATE ${freestanding_flags})
+  set(ld_emulation)
+  if(variant STREQUAL m16)
+    target_compile_options(${objects} PRIVATE -m16)
+    set(ld_emulation -m elf_i386)
+  endif()
+  get_target_property(content_includes viewer_content INCLUDE_DIRECTORIES)
+  if(content_includes)
+    target_include_directories(${objects} PRIVATE ${content_includes})
+  endif()
+  add_dependencies(${objects} viewer_content)
+  add_custom_command(
+    OUTPUT ${combined}
+    COMMAND ${CMAKE_LINKER} ${ld_emulation} -r -o ${combined} $<TARGET_OBJECTS:${objects}>
+    DEPENDS $<TARGET_OBJECTS:${objects}>
+    COMMAND_EXPAND_LISTS
+    COMMENT "Combining the freestanding viewer (${variant})")
+  add_custom_target(${objects}_combined ALL DEPENDS ${combined})
+  add_test(NAME viewer.freestanding.${variant}
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_freestanding.sh
+                   ${CMAKE_NM} ${CMAKE_OBJDUMP} ${combined})
+endforeach()

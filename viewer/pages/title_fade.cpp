@@ -1,0 +1,78 @@
+#include "viewer/pages/title_fade.h"
+
+#include "platform/platform.h"
+#include "viewer/display/pixels.h"
+#include "viewer/display/row_table.h"
+#include "viewer/pages/title_compose.h"
+#include "viewer/pages/transition_colours.h"
+#include "viewer/palette/base_palette.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr uint16_t kUpperTitleTop = kUpperTitleEnd - kTitleHeight;
+constexpr uint16_t kLowerTitleTop = kLowerTitleEnd - kTitleHeight;
+constexpr uint16_t kTitleTops[] = {kUpperTitleTop, kLowerTitleTop};
+
+// One fade step at c = 2 * step. Dark grey (21) fades out and in during the
+// first eleven steps, light grey (42) over all 22, both two levels a step; the
+// changes between the greys happen in the last eleven.
+void SetFadeStep(uint8_t c) {
+  if (c <= kDarkGrey) SetGrey(kDarkToBackground, static_cast<uint8_t>(kDarkGrey - c));
+  SetGrey(kLightToBackground, static_cast<uint8_t>(kLightGrey - c));
+  if (c <= kDarkGrey) SetGrey(kBackgroundToDark, c);
+  SetGrey(kBackgroundToLight, c);
+  if (c >= kDarkGrey) {
+    SetGrey(kDarkToLight, c);
+    SetGrey(kLightToDark, static_cast<uint8_t>(kDarkGrey + kLightGrey - c));
+  }
+}
+
+uint8_t ClearedColour(uint8_t colour) {
+  return (colour == kDarkToBackground || colour == kLightToBackground) ? kBackgroundColour : colour;
+}
+
+uint8_t RecolouredColour(uint8_t colour) {
+  switch (colour) {
+    case kBackgroundToDark:
+    case kLightToDark:
+    case kDarkStays:
+      return kDarkInk;
+    case kBackgroundToLight:
+    case kDarkToLight:
+    case kLightStays:
+      return kLightInk;
+    default:
+      return colour;
+  }
+}
+
+// Rewrites, line by line and both bands in turn, every pixel that map changes.
+void MapTitlePixels(uint8_t (*map)(uint8_t)) {
+  for (uint16_t i = 0; i < kTitleHeight; ++i) {
+    for (uint16_t x = 0; x < kScreenWidth; ++x) {
+      for (const uint16_t top : kTitleTops) {
+        const uint16_t line = static_cast<uint16_t>(top + i);
+        const uint8_t colour = GetPixel(x, line);
+        const uint8_t mapped = map(colour);
+        if (mapped != colour) PutPixel(x, line, mapped);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void CrossFadeTitles(uint8_t delay_ms) {
+  for (uint8_t step = 0; step < kCrossFadeSteps; ++step) {
+    SetFadeStep(static_cast<uint8_t>(2 * step));
+    platform::DelayMs(delay_ms);
+  }
+  MapTitlePixels(ClearedColour);
+  SetGrey(kDarkToBackground, kDarkGrey);
+  SetGrey(kLightToBackground, kLightGrey);
+  MapTitlePixels(RecolouredColour);
+}
+
+}  // namespace viewer
