@@ -35,13 +35,14 @@ foreach(variant host m16)
     target_include_directories(${objects} PRIVATE ${content_includes})
   endif()
   add_dependencies(${objects} viewer_content)
-  add_custom_command(
-    OUTPUT ${combined}
+  # Combined on every build: ld -r takes no time, and an object library gives
+  # no file for a custom command to depend on.
+  add_custom_target(${objects}_combined ALL
     COMMAND ${CMAKE_LINKER} ${ld_emulation} -r -o ${combined} $<TARGET_OBJECTS:${objects}>
-    DEPENDS $<TARGET_OBJECTS:${objects}>
+    BYPRODUCTS ${combined}
     COMMAND_EXPAND_LISTS
     COMMENT "Combining the freestanding viewer (${variant})")
-  add_custom_target(${objects}_combined ALL DEPENDS ${combined})
+  add_dependencies(${objects}_combined ${objects})
   add_test(NAME viewer.freestanding.${variant}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_freestanding.sh
                    ${CMAKE_NM} ${CMAKE_OBJDUMP} ${combined})

@@ -95,18 +95,20 @@ TEST_F(Display, GlyphsAcrossTheFirstBankBoundaryComeOutWholeWithOneMove) {
   LoadTestFont();
   for (uint16_t kb : {64, 4}) {
     PowerOnWithGranularity(kb);
+    uint8_t colour = 9;
     for (uint16_t x : {248, 256}) {
       SCOPED_TRACE(::testing::Message() << kb << " KB, x " << x);
       viewer::MoveWindow(0);
       const uint32_t moves = Moves();
-      viewer::DrawGlyph(x, 96, 9, 1);
+      viewer::DrawGlyph(x, 96, ++colour, 1);
       EXPECT_EQ(Moves() - moves, 1u);
       EXPECT_EQ(viewer::CurrentBank, 1);
+      int count = 0;
+      for (uint32_t i = 0; i < 640 * 480; ++i) count += pc().VramByte(i) == colour;
+      EXPECT_EQ(count, 128);
       for (int r = 0; r < 16; ++r) {
-        for (int k = 0; k < 8; ++k) ASSERT_EQ(Vram(x + k, 96 + r), 9) << k << "," << r;
+        for (int k = 0; k < 8; ++k) ASSERT_EQ(Vram(x + k, 96 + r), colour) << k << "," << r;
       }
-      EXPECT_EQ(Vram(x - 1, 100), 0);
-      EXPECT_EQ(Vram(x + 8, 100), 0);
     }
   }
 }
@@ -162,7 +164,8 @@ TEST_F(Display, GlyphsAtEveryLineNearTheBankEdges) {
 
 TEST_F(Display, FontBitAndGlyphsSetOnlyTheirInk) {
   viewer::LoadActiveFont();
-  for (int i = 0; i < 4096; ++i) ASSERT_EQ(viewer::ActiveFont[i], FontDataByte(static_cast<uint16_t>(i)));
+  for (int i = 0; i < 4096; ++i)
+    ASSERT_EQ(viewer::ActiveFont[i], FontDataByte(static_cast<uint16_t>(i)));
   LoadTestFont();
   viewer::ActiveFont[16 * 3 + 4] = 0x80;
   viewer::ActiveFont[16 * 3 + 5] = 0x01;

@@ -13,7 +13,7 @@ constexpr uint64_t kIdle = kOpeningMs + 500;
 // Reads of DOS function 07h between two event positions.
 std::vector<int64_t> KeyBytes(const Events& events, size_t begin, size_t end) {
   std::vector<int64_t> bytes;
-  for (size_t i : Find(events, [](const Event& e) { return e.Is("int21"); }, begin, end)) {
+  for (size_t i : Find(events, Op("int21"), begin, end)) {
     bytes.push_back(events[i].Get("result"));
   }
   return bytes;
@@ -43,18 +43,14 @@ TEST_P(KeyTable, OnlyLeftRightAndCapitalKMTurnPages) {
   EXPECT_GT(run.events()[EscapeRead(run.events())].t, (kIdle + 3000) * 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyTable,
-                         ::testing::Values(KeyCase{"Left", keys::kLeft, 12},
-                                           KeyCase{"Right", keys::kRight, 2},
-                                           KeyCase{"K", keys::kUpperK, 12},
-                                           KeyCase{"M", keys::kUpperM, 2},
-                                           KeyCase{"k", keys::kLowerK, 1},
-                                           KeyCase{"m", keys::kLowerM, 1},
-                                           KeyCase{"Up", keys::kUp, 1},
-                                           KeyCase{"Down", keys::kDown, 1},
-                                           KeyCase{"CtrlC", keys::kCtrlC, 1},
-                                           KeyCase{"Space", keys::kSpace, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTable,
+    ::testing::Values(KeyCase{"Left", keys::kLeft, 12}, KeyCase{"Right", keys::kRight, 2},
+                      KeyCase{"K", keys::kUpperK, 12}, KeyCase{"M", keys::kUpperM, 2},
+                      KeyCase{"k", keys::kLowerK, 1}, KeyCase{"m", keys::kLowerM, 1},
+                      KeyCase{"Up", keys::kUp, 1}, KeyCase{"Down", keys::kDown, 1},
+                      KeyCase{"CtrlC", keys::kCtrlC, 1}, KeyCase{"Space", keys::kSpace, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainLoop, TakesOneKeystrokePerTurnInTheOrderTyped) {
   ViewerRun run;
@@ -83,12 +79,13 @@ TEST(MainLoop, EscapeEndsTheTurnThatReadsIt) {
   const Events& e = run.events();
   const size_t escape = EscapeRead(e);
   ASSERT_LT(escape, e.size());
-  EXPECT_TRUE(Find(e, [](const Event& x) { return x.IsDelay(45); }, escape).empty());
+  EXPECT_TRUE(Find(e, Delay(45), escape).empty());
   // The closing's fade-out reads the DAC next.
   EXPECT_TRUE(e[escape + 1].Is("cli"));
   EXPECT_TRUE(e[escape + 2].IsOut(0x3C7));
   // Text mode and exit come last.
-  const size_t text_mode = FindFirst(e, [](const Event& x) { return x.Is("int10") && x.Get("ax") == 3; });
+  const size_t text_mode =
+      FindFirst(e, [](const Event& x) { return x.Is("int10") && x.Get("ax") == 3; });
   ASSERT_LT(text_mode, e.size());
   EXPECT_TRUE(e[text_mode + 1].Is("exit"));
   EXPECT_EQ(run.pc().CurrentMode(), 0x0003);
@@ -101,8 +98,7 @@ TEST(MainLoop, EscapeDuringTheOpeningEndsAfterOneTurn) {
   const Events& e = run.events();
   const auto turns = Turns(e);
   ASSERT_EQ(turns.size(), 1u);
-  EXPECT_EQ(e[turns[0]].t - e[FindFirst(e, [](const Event& x) { return x.IsDelay(20); })].t,
-            kOpeningMs * 1000);
+  EXPECT_EQ(e[turns[0]].t - e[FindFirst(e, Delay(20))].t, kOpeningMs * 1000);
   // The turn's single pulse step.
   const auto pulse = DacWrites(e, turns[0] - 8, turns[0]);
   ASSERT_EQ(pulse.size(), 2u);
@@ -142,12 +138,11 @@ TEST(MainLoop, RightsTypedDuringAChangeEachGetAFullChangeBeforeEscape) {
   // One turn between successive changes, and the ESC read after the last.
   const auto turns = Turns(e);
   for (size_t k = 1; k < changes.size(); ++k) {
-    EXPECT_EQ(Find(e, [](const Event& x) { return x.IsDelay(45); }, changes[k - 1], changes[k]).size(),
-              1u);
+    EXPECT_EQ(Find(e, Delay(45), changes[k - 1], changes[k]).size(), 1u);
   }
   EXPECT_GT(EscapeRead(e), changes[3]);
   // All 22 cross-fade steps and a complete wipe in each change.
-  EXPECT_EQ(Find(e, [](const Event& x) { return x.IsDelay(50); }).size(), 4u * 22);
+  EXPECT_EQ(Find(e, Delay(50)).size(), 4u * 22);
 }
 
 TEST(MainLoop, TwelveTurnsEitherWayComeBackToTheStartPage) {

@@ -40,7 +40,8 @@ TEST(Navigation, LeftFromPageOneWrapsToTwelve) {
   const Events& e = run.events();
   const auto changes = PageChangeStarts(e);
   ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(ResetPair(e, changes[0]), (std::vector<DacWrite>{{0, 200, {21, 21, 21}}, {0, 201, {42, 42, 42}}}));
+  EXPECT_EQ(ResetPair(e, changes[0]),
+            (std::vector<DacWrite>{{0, 200, {21, 21, 21}}, {0, 201, {42, 42, 42}}}));
 
   const Frame& before = run.frame(kIdle - 100);
   const Frame& after = run.frame(kIdle + kChangeMs);
@@ -71,12 +72,14 @@ TEST(Navigation, RightFromTwelveWrapsToOneAndRestsTwelvesPair) {
   ViewerRun run;
   run.Grab(kIdle + 2 * kChangeMs);
   run.Type(kIdle, keys::kLeft).Type(kIdle + kChangeMs, keys::kRight);
-  run.Type(kIdle + 2 * kChangeMs + 200, keys::kEsc).Type(kIdle + 2 * kChangeMs + 3000, keys::kSpace);
+  run.Type(kIdle + 2 * kChangeMs + 200, keys::kEsc)
+      .Type(kIdle + 2 * kChangeMs + 3000, keys::kSpace);
   ASSERT_EQ(run.Run().exit_code, 0);
   const Events& e = run.events();
   const auto changes = PageChangeStarts(e);
   ASSERT_EQ(changes.size(), 2u);
-  EXPECT_EQ(ResetPair(e, changes[1]), (std::vector<DacWrite>{{0, 222, {21, 21, 21}}, {0, 223, {42, 42, 42}}}));
+  EXPECT_EQ(ResetPair(e, changes[1]),
+            (std::vector<DacWrite>{{0, 222, {21, 21, 21}}, {0, 223, {42, 42, 42}}}));
   const Frame& after = run.frame(kIdle + 2 * kChangeMs);
   EXPECT_TRUE(SameLines(after.pixels, PageScreen(1), 0, 479, "right-to-1", after.dac));
   for (int k = 0; k < 3; ++k) {
@@ -84,11 +87,13 @@ TEST(Navigation, RightFromTwelveWrapsToOneAndRestsTwelvesPair) {
     EXPECT_EQ(after.dac[669 + k], 42);
   }
   // From the reset on, the pulse of the second change belongs to page 1.
-  const size_t end = FindFirst(e, [](const Event& x) { return x.IsDelay(45); }, changes[1]);
+  const size_t end = FindFirst(e, Delay(45), changes[1]);
   const auto writes = DacWrites(e, changes[1], end);
   ASSERT_GT(writes.size(), 10u);
   for (size_t k = 10; k < writes.size(); ++k) {
-    if (writes[k].index >= 24) EXPECT_TRUE(writes[k].index == 200 || writes[k].index == 201);
+    if (writes[k].index >= 24) {
+      EXPECT_TRUE(writes[k].index == 200 || writes[k].index == 201);
+    }
   }
 }
 
@@ -112,7 +117,7 @@ TEST(Navigation, BodyComesInFromTheSideOfTheKey) {
   for (int c = 0; c < 2; ++c) {
     SCOPED_TRACE(c == 0 ? "Left" : "Right");
     // A frame after 10 to 12 passes: every front has moved 100 to 288 columns.
-    const auto passes = Find(e, [](const Event& x) { return x.IsDelay(20); }, changes[c]);
+    const auto passes = Find(e, Delay(20), changes[c]);
     const uint64_t after_ten = e[passes.at(10)].t;
     const auto grab = std::lower_bound(grabs.begin(), grabs.end(), (after_ten + 999) / 1000);
     ASSERT_NE(grab, grabs.end());
@@ -123,8 +128,12 @@ TEST(Navigation, BodyComesInFromTheSideOfTheKey) {
       for (int x = 0; x < 640; ++x) {
         const bool new_side = c == 0 ? x < 100 : x > 539;
         const bool old_side = c == 0 ? x > 288 : x < 351;
-        if (new_side) ASSERT_EQ(frame.At(x, y), new_pages[c].At(x, y)) << x << "," << y;
-        if (old_side) ASSERT_EQ(frame.At(x, y), old_pages[c].At(x, y)) << x << "," << y;
+        if (new_side) {
+          ASSERT_EQ(frame.At(x, y), new_pages[c].At(x, y)) << x << "," << y;
+        }
+        if (old_side) {
+          ASSERT_EQ(frame.At(x, y), old_pages[c].At(x, y)) << x << "," << y;
+        }
       }
     }
   }

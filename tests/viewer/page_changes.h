@@ -7,9 +7,9 @@
 
 namespace viewer_test {
 
-// Where each page change begins: its preset of the transition greys (16 at 21,
-// 17 at 42, 18 black, written one after another). Start-up's preset, before
-// any delay, is left out.
+// Where each page change begins: its preset of the transition greys, entries
+// 16 to 23 written one after another, looked for from the first turn of the
+// main loop on (the opening's fade-in writes the same).
 std::vector<size_t> PageChangeStarts(const Events& events);
 
 // Positions of the main loop's 45 ms waits, one per turn.

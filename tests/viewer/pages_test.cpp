@@ -80,8 +80,10 @@ TEST_F(Pages, LoadPageSplitsTheRecordAndTouchesNothingElse) {
     for (int k = 0; k < 80; ++k) {
       ASSERT_EQ(viewer::TitleA.chars[k], PageStoreByte(static_cast<uint16_t>(record + 2 * k)));
       ASSERT_EQ(viewer::TitleA.attrs[k], PageStoreByte(static_cast<uint16_t>(record + 2 * k + 1)));
-      ASSERT_EQ(viewer::TitleB.chars[k], PageStoreByte(static_cast<uint16_t>(record + 160 + 2 * k)));
-      ASSERT_EQ(viewer::TitleB.attrs[k], PageStoreByte(static_cast<uint16_t>(record + 161 + 2 * k)));
+      ASSERT_EQ(viewer::TitleB.chars[k],
+                PageStoreByte(static_cast<uint16_t>(record + 160 + 2 * k)));
+      ASSERT_EQ(viewer::TitleB.attrs[k],
+                PageStoreByte(static_cast<uint16_t>(record + 161 + 2 * k)));
     }
     for (int i = 0; i < 960; ++i) {
       ASSERT_EQ(chars_[i], PageStoreByte(static_cast<uint16_t>(record + 320 + 2 * i)));
@@ -92,7 +94,8 @@ TEST_F(Pages, LoadPageSplitsTheRecordAndTouchesNothingElse) {
   // Page 1's titles are those the background screen shows.
   viewer::LoadPage(1);
   for (int k = 0; k < 80; ++k) {
-    EXPECT_EQ(viewer::TitleA.chars[k], BackgroundScreenByte(static_cast<uint16_t>(8 * 160 + 2 * k)));
+    EXPECT_EQ(viewer::TitleA.chars[k],
+              BackgroundScreenByte(static_cast<uint16_t>(8 * 160 + 2 * k)));
     EXPECT_EQ(viewer::TitleB.attrs[k],
               BackgroundScreenByte(static_cast<uint16_t>(11 * 160 + 2 * k + 1)));
   }
@@ -105,7 +108,7 @@ TEST_F(Pages, CrossFadeMovesEachTransitionColourByTwoLevelsAStep) {
   viewer::CrossFadeTitles(50);
   const Events e = TakeEvents();
   EXPECT_EQ(pc().NowUs() - start, 22u * 50 * 1000);
-  const auto delays = Find(e, [](const Event& x) { return x.IsDelay(50); });
+  const auto delays = Find(e, Delay(50));
   ASSERT_EQ(delays.size(), 22u);
 
   // Entry and level of every write, step by step: dark grey fades out (16) and
@@ -206,6 +209,10 @@ TEST_F(Pages, OnlyTitleColoursTakePart) {
       const uint8_t old_colour = old_colours[(x / 8 + y) % 5];
       const uint8_t attr = attrs[(x / 8) % 3];
       uint8_t expected = old_colour;
+      if (y >= 144 && y < 176) {  // between the bands: untouched
+        ASSERT_EQ(viewer::GetPixel(static_cast<uint16_t>(x), static_cast<uint16_t>(y)), expected);
+        continue;
+      }
       if (old_colour == 0 && attr != 11) expected = attr;
       if (old_colour == 7) expected = attr == 7 ? 7 : 8;
       if (old_colour == 8) expected = attr == 8 ? 8 : 7;
@@ -230,8 +237,8 @@ TEST_F(Pages, WipeLeavesExactlyTheNewBodyInBothDirections) {
       for (int y = 128; y < 192; ++y) {
         for (int x = 0; x < 640; ++x) expected.At(x, y) = 250;  // no titles here
       }
-      ASSERT_TRUE(SameLines(Screen(), expected, 0, 479, from_left ? "wipe-left" : "wipe-right",
-                            Dac()));
+      ASSERT_TRUE(
+          SameLines(Screen(), expected, 0, 479, from_left ? "wipe-left" : "wipe-right", Dac()));
       for (int l = 0; l < 192; ++l) ASSERT_EQ(viewer::RowPositions[l], from_left ? 639 : 0);
     }
   }
@@ -248,11 +255,11 @@ TEST_F(Pages, WipePassesDrawOneStepPerMovingLineAndPulseForTheFirstTwo) {
     TakeEvents();
     from_left ? viewer::WipeFromLeft() : viewer::WipeFromRight();
     const Events e = TakeEvents();
-    const auto passes = Find(e, [](const Event& x) { return x.IsDelay(20); });
+    const auto passes = Find(e, Delay(20));
     std::array<int, 192> travelled{};
     size_t begin = 0;
     for (size_t pass = 0; pass < passes.size(); ++pass) {
-      const auto draws = Find(e, [](const Event& x) { return x.Is("random"); }, begin, passes[pass]);
+      const auto draws = Find(e, Op("random"), begin, passes[pass]);
       const auto writes = DacWrites(e, begin, passes[pass]);
       size_t next = 0;
       int pulses_due = 0;
@@ -261,7 +268,8 @@ TEST_F(Pages, WipePassesDrawOneStepPerMovingLineAndPulseForTheFirstTwo) {
         ASSERT_LT(next, draws.size()) << "pass " << pass;
         const Event& draw = e[draws[next++]];
         ASSERT_EQ(draw.Get("n"), 15);
-        travelled[l] += std::min<int>(10 + static_cast<int>(draw.Get("result")), 639 - travelled[l]);
+        travelled[l] +=
+            std::min<int>(10 + static_cast<int>(draw.Get("result")), 639 - travelled[l]);
         if (l < 2) ++pulses_due;
       }
       EXPECT_EQ(next, draws.size()) << "pass " << pass;
@@ -292,7 +300,7 @@ TEST_F(Pages, FrontsNearTheEdgeAreClampedButStillDrawAStep) {
   viewer::AdvanceRowsRight();
   EXPECT_FALSE(viewer::WipeFinished);
   EXPECT_EQ(positions_[7], 639);
-  EXPECT_EQ(Find(TakeEvents(), [](const Event& x) { return x.Is("random"); }).size(), 1u);
+  EXPECT_EQ(Find(TakeEvents(), Op("random")).size(), 1u);
   for (int x = 0; x < 640; ++x) {
     ASSERT_EQ(viewer::GetPixel(static_cast<uint16_t>(x), 216), x >= 630 ? expected.At(x, 216) : 250)
         << x;
@@ -307,7 +315,7 @@ TEST_F(Pages, FrontsNearTheEdgeAreClampedButStillDrawAStep) {
   positions_[100] = 5;
   viewer::AdvanceRowsLeft();
   EXPECT_EQ(positions_[100], 0);
-  EXPECT_EQ(Find(TakeEvents(), [](const Event& x) { return x.Is("random"); }).size(), 1u);
+  EXPECT_EQ(Find(TakeEvents(), Op("random")).size(), 1u);
   for (int x = 0; x < 640; ++x) {
     ASSERT_EQ(viewer::GetPixel(static_cast<uint16_t>(x), 309), x <= 5 ? expected.At(x, 309) : 250)
         << x;
@@ -329,11 +337,12 @@ TEST_F(Pages, SpansPaintTheirColumnsInTheirOrder) {
   const SpanCase cases[] = {{true, 100, 200, 1, 3}, {false, 100, 200, 2, 2}, {true, 50, 50, 0, 2},
                             {false, 60, 60, 0, 2},  {true, 80, 79, 0, 2},    {false, 90, 89, 0, 2}};
   for (const SpanCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << (c.forward ? "forward " : "backward ") << c.from << "-"
-                                      << c.to);
+    SCOPED_TRACE(::testing::Message()
+                 << (c.forward ? "forward " : "backward ") << c.from << "-" << c.to);
     viewer::MoveWindow(2);
     const uint32_t moves = pc().stats().window_moves;
-    c.forward ? viewer::DrawSpanForward(c.from, c.to, 98) : viewer::DrawSpanBackward(c.from, c.to, 98);
+    c.forward ? viewer::DrawSpanForward(c.from, c.to, 98)
+              : viewer::DrawSpanBackward(c.from, c.to, 98);
     EXPECT_EQ(pc().stats().window_moves - moves, c.moves);
     EXPECT_EQ(viewer::CurrentBank, c.end_bank);
   }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "machine/retrace.h"
 #include "platform/platform.h"
 #include "tests/viewer/pc_fixture.h"
 #include "viewer/pages/transition_colours.h"
@@ -28,7 +29,7 @@ class Palette : public PcFixture {
   static std::vector<std::vector<DacWrite>> WritesPerDelay(const Events& events) {
     std::vector<std::vector<DacWrite>> steps;
     size_t begin = 0;
-    for (size_t at : Find(events, [](const Event& e) { return e.Is("delay"); })) {
+    for (size_t at : Find(events, Op("delay"))) {
       steps.push_back(DacWrites(events, begin, at));
       begin = at;
     }
@@ -77,14 +78,16 @@ TEST_F(Palette, GetDacEntryReadsItsOwnEntryWhateverWasWrittenLast) {
 }
 
 TEST_F(Palette, WaitRetraceEndsWithTheRetraceInProgress) {
-  while (!(platform::PortIn(0x3DA) & 8)) {
-  }
+  while (!machine::retrace::Active(pc().NowUs())) platform::DelayMs(1);
+  const uint64_t frame = machine::retrace::FrameAt(pc().NowUs());
   const uint32_t retraces = pc().stats().retraces;
   viewer::WaitRetrace();
   EXPECT_EQ(pc().stats().retraces, retraces);
-  EXPECT_FALSE(platform::PortIn(0x3DA) & 8);
+  EXPECT_EQ(machine::retrace::FrameAt(pc().NowUs()), frame);
+  EXPECT_FALSE(machine::retrace::Active(pc().NowUs()));
   viewer::WaitRetrace();
   EXPECT_EQ(pc().stats().retraces, retraces + 1);
+  EXPECT_EQ(machine::retrace::FrameAt(pc().NowUs()), frame + 1);
 }
 
 // Every component level of every step: entry j fades to a mix of levels.
@@ -135,7 +138,7 @@ TEST_F(Palette, FadeInRangesAndDelays) {
     viewer::FadeIn(target, c.first, c.last, c.delay);
     const Events e = TakeEvents();
     EXPECT_EQ(pc().NowUs() - start, 64u * c.delay * 1000);
-    const auto delays = Find(e, [](const Event& x) { return x.Is("delay"); });
+    const auto delays = Find(e, Op("delay"));
     ASSERT_EQ(delays.size(), 64u);
     for (size_t at : delays) EXPECT_EQ(e[at].Get("ms"), c.delay);
     const auto steps = WritesPerDelay(e);
@@ -174,7 +177,7 @@ TEST_F(Palette, FadeInStepsOfOneEntry) {
 // The bursts of a fade-out: each an index write of 0 and 768 data writes.
 std::vector<std::vector<uint8_t>> Bursts(const Events& e, std::vector<uint64_t>* times = nullptr) {
   std::vector<std::vector<uint8_t>> bursts;
-  for (size_t at : Find(e, [](const Event& x) { return x.IsOut(0x3C8); })) {
+  for (size_t at : Find(e, Out(0x3C8))) {
     std::vector<uint8_t> burst;
     for (size_t i = at + 1; i < e.size() && e[i].IsOut(0x3C9); ++i) {
       burst.push_back(static_cast<uint8_t>(e[i].Get("value")));
@@ -195,6 +198,7 @@ TEST_F(Palette, FadeOutTakesEveryLevelDownOnePerRetrace) {
     viewer::SetDacEntry(static_cast<uint8_t>(j), start[3 * j], start[3 * j + 1], start[3 * j + 2]);
   }
   for (int i = 0; i < 768; ++i) viewer::BasePalette[i] = static_cast<uint8_t>(i);
+  platform::DelayMs(1);  // out of the retrace that power-on starts in
   TakeEvents();
   const uint32_t retraces = pc().stats().retraces;
   viewer::FadeOut(0);
@@ -215,21 +219,25 @@ TEST_F(Palette, FadeOutTakesEveryLevelDownOnePerRetrace) {
             (std::vector<uint8_t>{21, 0, 0}));
   // One burst per frame, each right after a retrace ended.
   EXPECT_EQ(pc().stats().retraces - retraces, 64u);
-  for (size_t k = 1; k < times.size(); ++k) EXPECT_EQ(times[k] - times[k - 1], times[1] - times[0]);
-  EXPECT_NEAR(static_cast<double>(times[1] - times[0]), 1e6 / 60, 500);
+  for (size_t k = 1; k < times.size(); ++k) {
+    EXPECT_EQ(machine::retrace::FrameAt(times[k]), machine::retrace::FrameAt(times[0]) + k);
+    EXPECT_FALSE(machine::retrace::Active(times[k]));
+    EXPECT_TRUE(machine::retrace::Active(times[k] - 1));
+  }
   // Interrupts masked from the DAC read to the end; BasePalette untouched.
-  const auto cli = Find(e, [](const Event& x) { return x.Is("cli"); });
-  const auto sti = Find(e, [](const Event& x) { return x.Is("sti"); });
+  const auto cli = Find(e, Op("cli"));
+  const auto sti = Find(e, Op("sti"));
   ASSERT_EQ(cli.size(), 2u);
   ASSERT_EQ(sti.size(), 2u);
   EXPECT_LT(sti[0], cli[1]);
-  EXPECT_LT(cli[1], Find(e, [](const Event& x) { return x.IsIn(0x3DA); }).front());
+  EXPECT_LT(cli[1], Find(e, In(0x3DA)).front());
   EXPECT_EQ(sti[1], e.size() - 1);
   for (int i = 0; i < 768; ++i) ASSERT_EQ(viewer::BasePalette[i], static_cast<uint8_t>(i));
 }
 
 TEST_F(Palette, FadeOutOfABlackPaletteStillTakesSixtyFourFrames) {
   for (int j = 0; j < 256; ++j) viewer::SetDacEntry(static_cast<uint8_t>(j), 0, 0, 0);
+  platform::DelayMs(1);
   TakeEvents();
   const uint32_t retraces = pc().stats().retraces;
   viewer::FadeOut(0);
@@ -244,7 +252,7 @@ TEST_F(Palette, FadeOutWithoutSyncWaitsForNothing) {
   viewer::FadeOut(1);
   const Events e = TakeEvents();
   EXPECT_EQ(pc().NowUs(), start);
-  EXPECT_TRUE(Find(e, [](const Event& x) { return x.IsIn(0x3DA); }).empty());
+  EXPECT_TRUE(Find(e, In(0x3DA)).empty());
   EXPECT_EQ(Bursts(e).size(), 64u);
   for (int j = 0; j < 256; ++j) {
     uint8_t rgb[3];
@@ -274,8 +282,12 @@ TEST_F(Palette, PulseDimsToBlackAndBackInFortyTwoCalls) {
     const uint8_t d = static_cast<uint8_t>(2 * l);
     EXPECT_EQ(writes[1], (DacWrite{0, 213, {d, d, d}}));
     levels.push_back(l);
-    if (call % 42 == 21) EXPECT_EQ(viewer::PulseDirection, viewer::PulseTrend::kBrightening);
-    if (call % 42 == 0) EXPECT_EQ(viewer::PulseDirection, viewer::PulseTrend::kDimming);
+    if (call % 42 == 21) {
+      EXPECT_EQ(viewer::PulseDirection, viewer::PulseTrend::kBrightening);
+    }
+    if (call % 42 == 0) {
+      EXPECT_EQ(viewer::PulseDirection, viewer::PulseTrend::kDimming);
+    }
   }
   std::vector<int> expected;
   for (int cycle = 0; cycle < 2; ++cycle) {

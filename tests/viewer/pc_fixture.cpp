@@ -6,7 +6,9 @@
 
 namespace viewer_test {
 
-PcFixture::PcFixture() { PowerOn(); }
+PcFixture::PcFixture() {
+  PowerOn();
+}
 
 PcFixture::~PcFixture() {
   binding_.reset();

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <sstream>
 
 #include "viewer/content/tables.h"
 
@@ -64,23 +65,23 @@ Picture CreditsPicture() {
                                      int y0, int y1, const std::string& name,
                                      const std::array<uint8_t, 768>& dac) {
   int mismatches = 0;
-  std::string first;
+  std::ostringstream first;
   for (int y = y0; y <= y1; ++y) {
     for (int x = 0; x < 640; ++x) {
       const uint8_t a = actual[static_cast<size_t>(y) * 640 + x];
       if (a == expected.At(x, y)) continue;
       if (mismatches++ == 0) {
-        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(a) +
-                ", expected " + std::to_string(expected.At(x, y));
+        first << "(" << x << ", " << y << ") is " << static_cast<int>(a) << ", expected "
+              << static_cast<int>(expected.At(x, y));
       }
     }
   }
   if (mismatches == 0) return ::testing::AssertionSuccess();
   WritePng(name + "-ACTUAL.png", actual, dac);
   WritePng(name + "-EXPECTED.png", expected.pixels, dac);
-  return ::testing::AssertionFailure() << mismatches << " pixels of lines " << y0 << "-" << y1
-                                       << " differ, first " << first << "; see " << name
-                                       << "-ACTUAL.png";
+  return ::testing::AssertionFailure()
+         << mismatches << " pixels of lines " << y0 << "-" << y1 << " differ, first " << first.str()
+         << "; see " << name << "-ACTUAL.png";
 }
 
 void WritePng(const std::string& path, const std::vector<uint8_t>& pixels,

@@ -39,14 +39,14 @@ TEST(Opening, FadesTheThreeRangesInTurnToTheBasePalette) {
   ASSERT_EQ(run.Run().exit_code, 0);
   const Events& e = run.events();
   const auto palette = ExpectedBasePalette();
-  const auto waits = Find(e, [](const Event& x) { return x.IsDelay(20); });
+  const auto waits = Find(e, Delay(20));
   ASSERT_EQ(waits.size(), 192u);
   const auto turns = Turns(e);
   ASSERT_FALSE(turns.empty());
   EXPECT_EQ(e[turns[0]].t - e[waits[0]].t, kOpeningMs * 1000);
 
   const int ranges[3][2] = {{24, 199}, {0, 23}, {200, 255}};
-  size_t begin = FindFirst(e, [](const Event& x) { return x.Is("seed"); });
+  size_t begin = FindFirst(e, Op("seed"));
   for (int step = 0; step < 192; ++step) {
     const int first = ranges[step / 64][0];
     const int last = ranges[step / 64][1];
@@ -59,7 +59,8 @@ TEST(Opening, FadesTheThreeRangesInTurnToTheBasePalette) {
       const DacWrite& w = writes[skip + j - first];
       ASSERT_EQ(w.index, j);
       for (int k = 0; k < 3; ++k) {
-        ASSERT_EQ(w.rgb[k], std::min<int>(palette[3 * j + k], level)) << "entry " << j << " step " << step;
+        ASSERT_EQ(w.rgb[k], std::min<int>(palette[3 * j + k], level))
+            << "entry " << j << " step " << step;
       }
     }
     begin = waits[step];
@@ -86,63 +87,64 @@ TEST(Opening, ShowsTheLogoUnderTheBackgroundInTheBasePalette) {
 }
 
 // The credits stand between the two fade-outs: from the end of the first
-// burst series to the second fade-out's DAC read.
+// one (its sti) to the second one's DAC read.
 struct Closing {
   size_t escape, credits_start, credits_end;
+  size_t waits;                // 10 ms waits of the credits
+  std::vector<int64_t> reads;  // console bytes read after the ESC
 };
 
 Closing FindClosing(const Events& e) {
   Closing c{};
   c.escape = FindFirst(e, [](const Event& x) { return x.Is("int21") && x.Get("result") == 27; });
-  const auto stis = Find(e, [](const Event& x) { return x.Is("sti"); }, c.escape);
-  c.credits_start = stis.at(1);  // ReadDac's, then the fade's
-  c.credits_end = FindFirst(e, [](const Event& x) { return x.IsOut(0x3C7); }, c.credits_start);
+  c.credits_start = Find(e, Op("sti"), c.escape).at(1);  // ReadDac's, then the fade's
+  c.credits_end = FindFirst(e, Out(0x3C7), c.credits_start);
+  c.waits = Find(e, Delay(10), c.credits_start, c.credits_end).size();
+  for (size_t at : Find(e, Op("int21"), c.escape + 1)) c.reads.push_back(e[at].Get("result"));
   return c;
 }
 
-TEST(Closing, CreditsStandFifteenSecondsWithoutAKey) {
+TEST(Closing, CreditsStandFifteenSecondsOnACleanScreenWithoutAKey) {
   ViewerRun run;
   run.Grab(kIdle + 5000).Type(kIdle, keys::kEsc);
   ASSERT_EQ(run.Run().exit_code, 0);
-  const Events& e = run.events();
-  const Closing c = FindClosing(e);
-  EXPECT_EQ(Find(e, [](const Event& x) { return x.IsDelay(10); }, c.credits_start, c.credits_end).size(),
-            1500u);
-  EXPECT_TRUE(Find(e, [](const Event& x) { return x.Is("int21"); }, c.escape + 1).empty());
-  // The screen is cleared, the credits drawn in the restored text colours.
+  const Closing c = FindClosing(run.events());
+  EXPECT_EQ(c.waits, 1500u);
+  EXPECT_TRUE(c.reads.empty());
   const Frame& frame = run.frame(kIdle + 5000);
   EXPECT_TRUE(SameLines(frame.pixels, CreditsPicture(), 0, 479, "credits", frame.dac));
   const auto palette = ExpectedBasePalette();
   for (int i = 0; i < 768; ++i) ASSERT_EQ(frame.dac[i], i < 48 ? palette[i] : 0) << i;
 }
 
-TEST(Closing, AWaitingKeyEndsTheCreditsAtTheFirstTest) {
-  ViewerRun run;
-  run.Type(kIdle, keys::kEsc).Type(kIdle + 300, keys::kSpace);
-  ASSERT_EQ(run.Run().exit_code, 0);
-  const Events& e = run.events();
-  const Closing c = FindClosing(e);
-  EXPECT_EQ(Find(e, [](const Event& x) { return x.IsDelay(10); }, c.credits_start, c.credits_end).size(),
-            1u);
-  const auto reads = Find(e, [](const Event& x) { return x.Is("int21"); }, c.escape + 1);
-  ASSERT_EQ(reads.size(), 1u);
-  EXPECT_EQ(e[reads[0]].Get("result"), ' ');
-}
+struct CreditsKeyCase {
+  const char* name;
+  uint64_t after_escape_ms;
+  machine::Keystroke key;
+  size_t max_waits;
+  int64_t byte_read;
+};
 
-TEST(Closing, AKeyDuringTheCreditsEndsThemWithinTenMs) {
-  ViewerRun run;
-  run.Type(kIdle, keys::kEsc).Type(kIdle + 7003, keys::kRight);
-  ASSERT_EQ(run.Run().exit_code, 0);
-  const Events& e = run.events();
-  const Closing c = FindClosing(e);
-  const size_t key = FindFirst(e, [](const Event& x) { return x.Is("key"); }, c.escape);
-  ASSERT_LT(key, c.credits_end);
-  EXPECT_LE(e[c.credits_end].t - e[key].t, 10000u);
-  // Only the extended key's leading 0 is read; its scan code stays unread.
-  const auto reads = Find(e, [](const Event& x) { return x.Is("int21"); }, c.escape + 1);
-  ASSERT_EQ(reads.size(), 1u);
-  EXPECT_EQ(e[reads[0]].Get("result"), 0);
-  EXPECT_EQ(run.events().back().Get("code"), 0);
+// A key typed during the first fade-out waits for the credits and ends them
+// at the first test; one typed during them ends them within 10 ms. Only the
+// first byte is read: an arrow key leaves its scan code with DOS.
+TEST(Closing, AKeyEndsTheCredits) {
+  const CreditsKeyCase cases[] = {{"typed during the fade-out", 300, keys::kSpace, 1, ' '},
+                                  {"typed during the credits", 7003, keys::kSpace, 700, ' '},
+                                  {"arrow during the credits", 9001, keys::kRight, 900, 0}};
+  for (const CreditsKeyCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    ViewerRun run;
+    run.Type(kIdle, keys::kEsc).Type(kIdle + k.after_escape_ms, k.key);
+    ASSERT_EQ(run.Run().exit_code, 0);
+    const Events& e = run.events();
+    const Closing c = FindClosing(e);
+    EXPECT_LE(c.waits, k.max_waits);
+    EXPECT_EQ(c.reads, (std::vector<int64_t>{k.byte_read}));
+    const size_t key = FindFirst(e, Op("key"), c.escape);
+    ASSERT_LT(key, c.credits_end);
+    EXPECT_LE(e[c.credits_end].t - std::max(e[key].t, e[c.credits_start].t), 10000u);
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_P(FreeMemory, DecidesBeforeVbe) {
   const front::RunResult result = run.Run();
   EXPECT_EQ(result.exit_code, c.exit_code);
   EXPECT_FALSE(result.stopped);
-  const auto console = Find(run.events(), [](const Event& e) { return e.Is("console"); });
+  const auto console = Find(run.events(), Op("console"));
   if (c.message == nullptr) {
     EXPECT_TRUE(console.empty());
     EXPECT_EQ(run.pc().CurrentMode(), 0x0003);
@@ -43,12 +43,13 @@ TEST_P(FreeMemory, DecidesBeforeVbe) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FreeMemory,
-    ::testing::Values(MemoryCase{399999, true, 1, kMemoryMessage}, MemoryCase{400000, true, 0, nullptr},
-                      MemoryCase{409599, true, 0, nullptr}, MemoryCase{0, true, 1, kMemoryMessage},
-                      MemoryCase{399999, false, 1, kMemoryMessage},
-                      MemoryCase{400000, false, 2, kVbeMessage}));
+INSTANTIATE_TEST_SUITE_P(Cases, FreeMemory,
+                         ::testing::Values(MemoryCase{399999, true, 1, kMemoryMessage},
+                                           MemoryCase{400000, true, 0, nullptr},
+                                           MemoryCase{409599, true, 0, nullptr},
+                                           MemoryCase{0, true, 1, kMemoryMessage},
+                                           MemoryCase{399999, false, 1, kMemoryMessage},
+                                           MemoryCase{400000, false, 2, kVbeMessage}));
 
 TEST(Refusal, WithoutVbeLeavesTheTextScreenAloneButForTheMessage) {
   machine::Config config;
@@ -63,16 +64,17 @@ TEST(Refusal, WithoutVbeLeavesTheTextScreenAloneButForTheMessage) {
   EXPECT_EQ(run.pc().CurrentMode(), 0x0003);
   for (int row = 0; row < 25; ++row) {
     if (row == message_row) {
-      EXPECT_EQ(run.pc().TextScreenRow(row).rfind(kVbeMessage, 0), 0u) << run.pc().TextScreenRow(row);
+      EXPECT_EQ(run.pc().TextScreenRow(row).rfind(kVbeMessage, 0), 0u)
+          << run.pc().TextScreenRow(row);
     } else {
       EXPECT_EQ(run.pc().TextScreenRow(row), before[row]) << "row " << row;
     }
   }
   // Nothing of the display or the DAC was touched: only the VBE query.
   const Events& events = run.events();
-  EXPECT_EQ(Find(events, [](const Event& e) { return e.Is("int10"); }).size(), 1u);
+  EXPECT_EQ(Find(events, Op("int10")).size(), 1u);
   EXPECT_TRUE(Find(events, [](const Event& e) { return e.Is("out") || e.Is("in"); }).empty());
-  EXPECT_TRUE(Find(events, [](const Event& e) { return e.Is("alloc"); }).empty());
+  EXPECT_TRUE(Find(events, Op("alloc")).empty());
 }
 
 TEST(Startup, MakesItsCallsInOrder) {
@@ -83,17 +85,20 @@ TEST(Startup, MakesItsCallsInOrder) {
 
   // Runtime, memory check, VBE query, mode search and set, palette read,
   // buffers, seed, transition greys into the DAC and back.
-  size_t i = FindFirst(e, [](const Event& x) { return x.Is("start"); });
+  size_t i = FindFirst(e, Op("start"));
   const auto next = [&](auto pred) {
     i = FindFirst(e, pred, i + 1);
     return i;
   };
-  ASSERT_LT(next([](const Event& x) { return x.Is("freemem"); }), e.size());
+  ASSERT_LT(next(Op("freemem")), e.size());
   ASSERT_LT(next([](const Event& x) { return x.IsInt10(0x4F00); }), e.size());
-  ASSERT_LT(next([](const Event& x) { return x.IsInt10(0x4F01) && x.Get("cx") == 0x101; }), e.size());
-  ASSERT_LT(next([](const Event& x) { return x.IsInt10(0x4F01) && x.Get("cx") == 0x101; }), e.size());
-  ASSERT_LT(next([](const Event& x) { return x.IsInt10(0x4F02) && x.Get("bx") == 0x101; }), e.size());
-  const size_t read_dac = next([](const Event& x) { return x.Is("cli"); });
+  ASSERT_LT(next([](const Event& x) { return x.IsInt10(0x4F01) && x.Get("cx") == 0x101; }),
+            e.size());
+  ASSERT_LT(next([](const Event& x) { return x.IsInt10(0x4F01) && x.Get("cx") == 0x101; }),
+            e.size());
+  ASSERT_LT(next([](const Event& x) { return x.IsInt10(0x4F02) && x.Get("bx") == 0x101; }),
+            e.size());
+  const size_t read_dac = next(Op("cli"));
   ASSERT_LT(read_dac, e.size());
   EXPECT_TRUE(e[read_dac + 1].IsOut(0x3C7));
   EXPECT_EQ(e[read_dac + 1].Get("value"), 0);
@@ -109,7 +114,8 @@ TEST(Startup, MakesItsCallsInOrder) {
   ASSERT_EQ(preset.size(), 8u);
   const uint8_t greys[] = {21, 42, 0, 0, 21, 42, 21, 42};
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(preset[k], (DacWrite{0, static_cast<uint8_t>(16 + k), {greys[k], greys[k], greys[k]}}));
+    EXPECT_EQ(preset[k],
+              (DacWrite{0, static_cast<uint8_t>(16 + k), {greys[k], greys[k], greys[k]}}));
   }
   i += 32;
   for (int k = 16; k <= 23; ++k) {
@@ -120,7 +126,8 @@ TEST(Startup, MakesItsCallsInOrder) {
   // The opening follows at once with the black-out.
   const auto black = DacWrites(e, i + 1, i + 1 + 1024);
   ASSERT_EQ(black.size(), 256u);
-  for (int k = 0; k < 256; ++k) EXPECT_EQ(black[k], (DacWrite{0, static_cast<uint8_t>(k), {0, 0, 0}}));
+  for (int k = 0; k < 256; ++k)
+    EXPECT_EQ(black[k], (DacWrite{0, static_cast<uint8_t>(k), {0, 0, 0}}));
 }
 
 // FindMode and SetupMode called directly on a PC with a given mode list.

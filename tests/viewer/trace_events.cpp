@@ -21,8 +21,8 @@ Event ParseLine(std::string_view line) {
         if (line[i] == '\\') {
           ++i;
           if (line[i] == 'u') {
-            value += static_cast<char>(std::strtol(std::string(line.substr(i + 1, 4)).c_str(),
-                                                   nullptr, 16));
+            value += static_cast<char>(
+                std::strtol(std::string(line.substr(i + 1, 4)).c_str(), nullptr, 16));
             i += 4;
             continue;
           }
@@ -37,8 +37,8 @@ Event ParseLine(std::string_view line) {
       }
     } else {
       const size_t value_end = line.find_first_of(",}", i);
-      const int64_t value = std::strtoll(std::string(line.substr(i, value_end - i)).c_str(),
-                                         nullptr, 10);
+      const int64_t value =
+          std::strtoll(std::string(line.substr(i, value_end - i)).c_str(), nullptr, 10);
       if (key == "t") {
         event.t = static_cast<uint64_t>(value);
       } else {

@@ -43,6 +43,20 @@ struct DacWrite {
 // index and its advance after every third data write.
 std::vector<DacWrite> DacWrites(const Events& events, size_t begin = 0, size_t end = SIZE_MAX);
 
+// Predicates for Find and FindFirst.
+inline auto Op(std::string_view name) {
+  return [name](const Event& e) { return e.op == name; };
+}
+inline auto Delay(int64_t ms) {
+  return [ms](const Event& e) { return e.IsDelay(ms); };
+}
+inline auto Out(uint16_t port) {
+  return [port](const Event& e) { return e.IsOut(port); };
+}
+inline auto In(uint16_t port) {
+  return [port](const Event& e) { return e.IsIn(port); };
+}
+
 // Positions of the events that satisfy pred, in order.
 template <typename Pred>
 std::vector<size_t> Find(const Events& events, Pred pred, size_t begin = 0, size_t end = SIZE_MAX) {

@@ -61,6 +61,8 @@ front::RunResult ViewerRun::Run(uint64_t stop_ms) {
   return result;
 }
 
-const Frame& ViewerRun::frame(uint64_t ms) const { return grabber_->Get(ms); }
+const Frame& ViewerRun::frame(uint64_t ms) const {
+  return grabber_->Get(ms);
+}
 
 }  // namespace viewer_test

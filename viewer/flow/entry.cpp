@@ -57,6 +57,9 @@ uint8_t ViewerMain() {
     platform::ConsoleLine("I need 400k of RAM please!");
     return 1;
   }
+  // A BIOS without VBE leaves the block as it was: start from zeros, as a
+  // freshly loaded program does, also when the viewer runs again in one process.
+  __builtin_memset(VbeInfoBlock, 0, sizeof VbeInfoBlock);
   GetVbeInfo(VbeInfoBlock);
   if (!HasVbeSignature()) {
     platform::ConsoleLine("Get a SVGA bud!");
