@@ -103,8 +103,10 @@ def run(infoview, idle_s, folder):
         events = [json.loads(line) for line in lines]
     with open(frames) as lines:
         header = lines.readline().strip("# \n")
-        presented = [tuple(map(int, line.split())) for line in lines]
-    return idle, events, header, presented
+        rows = lines.read().splitlines()
+    presented = [tuple(map(int, row.split())) for row in rows if not row.startswith("#")]
+    dropped = int(rows[-1].split()[-1]) if rows and rows[-1].startswith("# dropped") else 0
+    return idle, events, header, presented, dropped
 
 
 def delay_errors(events):
@@ -170,18 +172,20 @@ def main():
     infoview = os.path.join(args.build, "front", "sdl", "infoview")
     load_before = os.getloadavg()[0]
     with tempfile.TemporaryDirectory(prefix="window-bench-") as folder:
-        idle, events, presenter, presented = run(infoview, args.idle, folder)
+        idle, events, presenter, presented, queue_dropped = run(infoview, args.idle, folder)
     errors = delay_errors(events)
     late = sorted(error for error, _ in errors)
     waited_us, hit, hit_us, opening_us = opening(events, errors)
 
     print(f"infoview on Xvfb, {presenter}; load average {load_before:.1f} before, "
           f"{os.getloadavg()[0]:.1f} after")
+    print(f"frames:     {len(presented)} presented, {queue_dropped} dropped by a full queue")
     print(f"idle CPU:   {idle * 100:.2f}% of one core (goal < 3%)")
     print(f"delays:     {len(late)}, late by median {statistics.median(late) / 1000:.3f} ms, "
           f"99th percentile {late[len(late) * 99 // 100] / 1000:.3f} ms, "
-          f"worst {late[-1] / 1000:.3f} ms, {sum(1 for x in late if x > 1000)} late by more "
-          f"than 1 ms (goal median < 0.5 ms, worst < 2 ms)")
+          f"worst {late[-1] / 1000:.3f} ms; {sum(1 for x in late if x <= 250)} within 0.25 ms, "
+          f"{sum(1 for x in late if x > 1000)} late by more than 1 ms "
+          f"(goal median < 0.5 ms, worst < 2 ms)")
     print(f"opening:    waits {waited_us / 1e6:.4f} s for {OPENING_MS / 1000:.2f} s "
           f"({(waited_us / 1000 / OPENING_MS - 1) * 100:+.2f}%); whole opening "
           f"{opening_us / 1e6:.4f} s ({(opening_us / 1000 / OPENING_MS - 1) * 100:+.2f}%) "

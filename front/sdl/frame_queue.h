@@ -23,8 +23,10 @@ namespace sdl {
 
 class FrameQueue final : public machine::Observer {
  public:
-  // Four frames: at 60 Hz a latency of at most 67 ms.
-  static constexpr size_t kCapacity = 4;
+  // Eight frames (133 ms at 60 Hz): the window thread may stall that long on
+  // a busy machine without losing a step. While it keeps up, one or two are
+  // waiting at most.
+  static constexpr size_t kCapacity = 8;
 
   // wake is called on the viewer's thread after a frame was queued.
   explicit FrameQueue(std::function<void()> wake);

@@ -101,6 +101,7 @@ class Session {
       }
     }
     if (const std::string stopped = recording_.Stop(pc_.NowUs()); !stopped.empty()) Say(stopped);
+    if (frame_log_ != nullptr) *frame_log_ << "# dropped " << queue_.dropped() << '\n';
     return closed ? 0 : result_.exit_code;
   }
 

@@ -38,7 +38,8 @@ ParsedOptions ParseWindowOptions(int argc, const char* const* argv) {
   app.add_option("--trace", options.trace_path, "the PC's trace, JSON lines")->type_name("FILE");
   app.add_option("--frame-log", options.frame_log_path,
                  "one line per frame presented: retrace number, its time and the time "
-                 "presented, in microseconds (for timing checks)")
+                 "presented, in microseconds, and at the end the number of frames dropped (for "
+                 "timing checks)")
       ->type_name("FILE");
   if (std::optional<int> exit_code = front::ParseCommandLine(app, argc, argv)) {
     return {std::nullopt, *exit_code};
