@@ -131,6 +131,24 @@ TEST_F(WindowOnXvfb, ShowsWhatTheHeadlessFrontShowsAndEndsWithEsc) {
   EXPECT_EQ(infoview_->exit_code(), 0);
 }
 
+// SDL_RENDER_DRIVER makes infoview present through an SDL renderer (here
+// OpenGL drawn by llvmpipe) instead of the window's surface.
+class WindowThroughARenderer : public WindowOnXvfb {
+ protected:
+  void SetUp() override {
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    WindowOnXvfb::SetUp();
+  }
+};
+
+TEST_F(WindowThroughARenderer, ShowsTheSamePicture) {
+  const dostest::Screenshot opening = HeadlessShot("wait:6000 Esc", 5000);
+  EXPECT_EQ(WaitForPicture(opening, {200, 201}, "renderer-opening").Describe(), "the same");
+  ASSERT_TRUE(sdltest::CloseWindow(window_));
+  ASSERT_TRUE(infoview_->WaitForExit(5s));
+  EXPECT_EQ(infoview_->exit_code(), 0);
+}
+
 TEST_F(WindowOnXvfb, ClosingTheWindowEndsAtOnceWithZero) {
   ASSERT_TRUE(sdltest::CloseWindow(window_));
   ASSERT_TRUE(infoview_->WaitForExit(5s));
