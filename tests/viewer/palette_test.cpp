@@ -219,10 +219,10 @@ TEST_F(Palette, FadeOutTakesEveryLevelDownOnePerRetrace) {
             (std::vector<uint8_t>{21, 0, 0}));
   // One burst per frame, each right after a retrace ended.
   EXPECT_EQ(pc().stats().retraces - retraces, 64u);
-  for (size_t k = 1; k < times.size(); ++k) {
+  for (size_t k = 0; k < times.size(); ++k) {
     EXPECT_EQ(machine::retrace::FrameAt(times[k]), machine::retrace::FrameAt(times[0]) + k);
-    EXPECT_FALSE(machine::retrace::Active(times[k]));
-    EXPECT_TRUE(machine::retrace::Active(times[k] - 1));
+    EXPECT_FALSE(machine::retrace::Active(times[k])) << "burst " << k;
+    EXPECT_TRUE(machine::retrace::Active(times[k] - 1)) << "burst " << k;
   }
   // Interrupts masked from the DAC read to the end; BasePalette untouched.
   const auto cli = Find(e, Op("cli"));
