@@ -8,10 +8,11 @@ namespace web {
 
 namespace {
 
-// Further behind than this (a hidden tab's timers run once a second, a slow
-// machine falls back), the PC carries on from the browser's now instead of
-// hurrying through the waits it missed.
-constexpr uint64_t kMaxLagUs = 200000;
+// Further behind than this (a hidden tab's timers may wait a minute), the PC
+// carries on from the browser's now instead of hurrying through the waits it
+// missed. A shorter stall (a busy machine) is made up, so that the PC's time
+// keeps step with the browser's.
+constexpr uint64_t kMaxLagUs = 1000000;
 // Running this long without a sleep (the PC behind the browser's clock), the
 // pacer still lets the browser paint and take keys.
 constexpr uint64_t kMaxBusyUs = 50000;

@@ -78,13 +78,21 @@ TEST_F(PacerTest, ARetracePollReturnsAtTheRetrace) {
 
 TEST_F(PacerTest, AfterAStallThePcCarriesOnInsteadOfHurrying) {
   platform::DelayMs(20);
-  Browser().now_us += 1000000;  // a hidden tab's timer fired a second late
+  Browser().now_us += 5000000;  // a hidden tab's timer fired five seconds late
   const uint64_t stall_end_us = Browser().now_us;
   for (int i = 0; i < 10; ++i) platform::DelayMs(20);
   // The first delay after the stall is over at once; the other nine take
   // their time instead of being skipped to make up for the stall.
   EXPECT_GE(Browser().now_us - stall_end_us, 175000u);
   EXPECT_LE(Browser().now_us - stall_end_us, 205000u);
+}
+
+TEST_F(PacerTest, AShortStallIsMadeUp) {
+  platform::DelayMs(20);
+  Browser().now_us += 300000;  // a busy machine kept the page from its timer
+  for (int i = 0; i < 20; ++i) platform::DelayMs(20);
+  // The PC's time and the browser's are back in step: 420 ms each.
+  EXPECT_NEAR(static_cast<double>(ElapsedUs()), 420000.0, 5000.0);
 }
 
 TEST_F(PacerTest, APcBehindTheBrowserStillLetsItPaint) {
