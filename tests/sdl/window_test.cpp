@@ -48,6 +48,25 @@ TEST(WindowFront, ABadWindowOptionGivesOneLineAnd64) {
   }
 }
 
+TEST(WindowFront, ARefusalWritesOnlyItsMessageAndEndsWithTheViewersCode) {
+  const dostest::VirtualDisplay display;
+  ASSERT_TRUE(display.ready()) << display.error();
+  struct Case {
+    const char* option;
+    const char* value;
+    int code;
+    const char* message;
+  };
+  for (const Case& c : {Case{"--no-vbe", nullptr, 2, "Get a SVGA bud!\n"},
+                        Case{"--free-memory", "399999", 1, "I need 400k of RAM please!\n"}}) {
+    std::vector<std::string> argv{kInfoview, c.option};
+    if (c.value != nullptr) argv.push_back(c.value);
+    const dostest::RunOutput run = RunJoined(argv);
+    EXPECT_EQ(run.exit_code, c.code) << c.option;
+    EXPECT_EQ(run.out, c.message);
+  }
+}
+
 class WindowOnXvfb : public testing::Test {
  protected:
   void SetUp() override {
