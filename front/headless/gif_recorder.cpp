@@ -77,7 +77,9 @@ void GifRecorder::OnRetrace(uint64_t time_us, const machine::FrameView& frame) {
       std::memcmp(frame.dac, latest_dac_.data(), kDacBytes) == 0) {
     return;
   }
-  const uint64_t now_cs = RoundToCs(time_us);
+  // A frame timed before the open one (a clock that went back) merges into it
+  // rather than counting as a still of some 10^17 centiseconds.
+  const uint64_t now_cs = std::max(RoundToCs(time_us), open_start_cs_);
   if (now_cs - open_start_cs_ >= kMinDelayCs) {
     WriteOpenFrame(now_cs - open_start_cs_);
     open_start_cs_ = now_cs;

@@ -180,6 +180,21 @@ TEST(GifRecorder, TextModeIsNotRecorded) {
   EXPECT_EQ(gif.frames[0].delay_cs, 30);
 }
 
+TEST(GifRecorder, FrameTimedBeforeTheOpenOneMergesIntoIt) {
+  TempDir dir;
+  std::string error;
+  std::unique_ptr<GifRecorder> recorder = GifRecorder::Create(dir / "run.gif", error);
+  TestFrame frame(8, 8);
+  recorder->OnRetrace(300000, frame.View());
+  frame.Pixel(1, 1) = 9;
+  recorder->OnRetrace(100000, frame.View());
+  ASSERT_TRUE(recorder->Finish(400000, error)) << error;
+  const DecodedGif gif = DecodeGif(dir / "run.gif");
+  ASSERT_TRUE(gif.ok);
+  ASSERT_EQ(gif.frames.size(), 1u);
+  EXPECT_EQ(gif.frames[0].delay_cs, 10);
+}
+
 TEST(GifRecorder, UnwritablePathIsRefusedAndUnfinishedRecordingLeavesNothing) {
   TempDir dir;
   std::string error;
