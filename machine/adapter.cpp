@@ -14,6 +14,7 @@ Adapter::Adapter(uint16_t granularity_kb) : vram(vbe::kVramSize, 0), window(gran
 
 void Adapter::SetVbeMode(const VideoMode& mode) {
   std::fill(vram.begin(), vram.end(), 0);
+  ++vram_writes_;
   window.Move(0, vbe::kVramSize);
   dac.Load(DefaultPalette());
   mode_number_ = mode.number;
@@ -31,8 +32,13 @@ FrameView Adapter::Frame() const {
   // Only 8-bit modes whose picture fits in display memory are indices into the DAC.
   const bool indexed =
       shown_.bits_per_pixel == 8 && uint32_t{shown_.width} * shown_.height <= vram.size();
-  if (!indexed) return {false, 640, 480, vram.data(), dac.Rgb()};
-  return {true, shown_.width, shown_.height, vram.data(), dac.Rgb()};
+  if (!indexed) return {false, 640, 480, vram.data(), dac.Rgb(), vram_writes_};
+  return {true, shown_.width, shown_.height, vram.data(), dac.Rgb(), vram_writes_};
+}
+
+void Adapter::WindowWrite(uint16_t offset, uint8_t value) {
+  window.Write(vram, offset, value);
+  ++vram_writes_;
 }
 
 }  // namespace machine

@@ -25,6 +25,8 @@ class Adapter {
 
   uint16_t mode() const { return mode_number_; }
   FrameView Frame() const;
+  // A CPU write through window A.
+  void WindowWrite(uint16_t offset, uint8_t value);
 
   std::vector<uint8_t> vram;
   Dac dac;
@@ -32,6 +34,7 @@ class Adapter {
 
  private:
   uint16_t mode_number_ = kTextMode;
+  uint64_t vram_writes_ = 0;                 // every write to vram counts
   VideoMode shown_{kTextMode, 640, 480, 0};  // what Frame() describes
 };
 

@@ -86,7 +86,7 @@ uint8_t Pc::WindowRead(uint16_t offset) {
 void Pc::WindowWrite(uint16_t offset, uint8_t value) {
   State& s = *state_;
   s.Enter();
-  s.adapter.window.Write(s.adapter.vram, offset, value);
+  s.adapter.WindowWrite(offset, value);
 }
 
 uint16_t Pc::ReadFarWord(uint16_t segment, uint16_t offset) {

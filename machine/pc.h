@@ -64,6 +64,9 @@ struct FrameView {
   uint16_t width, height;  // 640x480 in the viewer's mode
   const uint8_t* pixels;   // width * height palette indices (VRAM from 0)
   const uint8_t* dac;      // 256 x (red, green, blue), 6-bit values
+  // Changes whenever display memory may have changed: a watcher that saw this
+  // version before can skip comparing the pixels.
+  uint64_t pixels_version = 0;
 };
 
 // Front ends and tests watch the PC through this seam.

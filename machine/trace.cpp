@@ -1,7 +1,7 @@
 // The trace's JSON lines: see trace.h.
 #include "machine/trace.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -27,17 +27,31 @@ std::string JsonEscape(std::string_view text) {
   return out;
 }
 
+namespace {
+
+template <typename Number>
+void AppendNumber(std::string& line, Number value) {
+  char digits[24];
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+}  // namespace
+
+// Lines are formatted into one reused buffer without printf: a traced run
+// writes a line for each of the thousands of palette port writes of a fade.
 void Trace::Write(uint64_t time_us, const char* op, std::initializer_list<Field> fields,
                   const std::string_view* text) {
-  std::string line;
-  char number[64];
-  std::snprintf(number, sizeof number, "{\"t\":%" PRIu64 ",\"op\":\"", time_us);
-  line += number;
+  std::string& line = line_;
+  line.assign("{\"t\":");
+  AppendNumber(line, time_us);
+  line += ",\"op\":\"";
   line += op;
   line += '"';
   for (const Field& field : fields) {
-    std::snprintf(number, sizeof number, ",\"%s\":%" PRId64, field.name, field.value);
-    line += number;
+    line += ",\"";
+    line += field.name;
+    line += "\":";
+    AppendNumber(line, field.value);
   }
   if (text != nullptr) {
     line += ",\"text\":\"";

@@ -33,6 +33,7 @@ class Trace {
              const std::string_view* text);
 
   std::ostream* out_ = nullptr;
+  std::string line_;
 };
 
 // text as the body of a JSON string: quote, backslash and control characters

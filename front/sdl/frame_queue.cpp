@@ -5,24 +5,29 @@
 
 namespace sdl {
 
-FrameQueue::FrameQueue(std::function<void()> wake)
-    : wake_(std::move(wake)), latest_(std::make_unique<Frame>()) {
+FrameQueue::FrameQueue(std::function<void()> wake) : wake_(std::move(wake)) {
   for (std::unique_ptr<Frame>& slot : slots_) slot = std::make_unique<Frame>();
 }
 
 void FrameQueue::OnRetrace(uint64_t time_us, const machine::FrameView& view) {
   ++retraces_;
   if (!view.graphics || view.width != Frame::kWidth || view.height != Frame::kHeight) return;
-  Frame& latest = *latest_;
-  if (has_latest_ && std::memcmp(latest.pixels.data(), view.pixels, latest.pixels.size()) == 0 &&
-      std::memcmp(latest.dac.data(), view.dac, latest.dac.size()) == 0) {
-    return;
+  const bool first = latest_.pixels == nullptr;
+  const bool new_pixels =
+      first || (view.pixels_version != latest_version_ &&
+                std::memcmp(latest_.pixels->data(), view.pixels, sizeof(Frame::Pixels)) != 0);
+  latest_version_ = view.pixels_version;
+  const bool new_dac = std::memcmp(latest_.dac.data(), view.dac, latest_.dac.size()) != 0;
+  if (!first && !new_pixels && !new_dac) return;
+  if (new_pixels) {
+    // Queued frames and the window may still show the old picture: a new one.
+    auto pixels = std::make_shared_for_overwrite<Frame::Pixels>();
+    std::memcpy(pixels->data(), view.pixels, pixels->size());
+    latest_.pixels = std::move(pixels);
   }
-  std::memcpy(latest.pixels.data(), view.pixels, latest.pixels.size());
-  std::memcpy(latest.dac.data(), view.dac, latest.dac.size());
-  latest.retrace = retraces_;
-  latest.time_us = time_us;
-  has_latest_ = true;
+  std::memcpy(latest_.dac.data(), view.dac, latest_.dac.size());
+  latest_.retrace = retraces_;
+  latest_.time_us = time_us;
   {
     std::lock_guard lock(mutex_);
     if (count_ == kCapacity) {
@@ -30,7 +35,7 @@ void FrameQueue::OnRetrace(uint64_t time_us, const machine::FrameView& view) {
       --count_;
       ++dropped_;
     }
-    *slots_[(first_ + count_) % kCapacity] = latest;
+    *slots_[(first_ + count_) % kCapacity] = latest_;
     ++count_;
   }
   wake_();

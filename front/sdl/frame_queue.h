@@ -1,13 +1,14 @@
 // The hand-over of frames from the viewer's thread to the window's.
 //
 // The PC calls OnRetrace on the viewer's thread at every retrace of its 60 Hz
-// display. A frame that differs from the one before is copied into a small
-// queue and the window thread is woken; an unchanged frame costs a compare
-// and nothing else. The window thread presents queued frames oldest first,
-// one per refresh of the host display, so each step of a fade is shown once,
-// in order. When the window thread falls behind by more than the queue holds
-// (a stalled desktop, a host display slower than 60 Hz), the oldest waiting
-// frame is dropped and counted.
+// display. A frame that differs from the one before goes into a small queue
+// and the window thread is woken. An unchanged frame costs a compare of the
+// palette and nothing else: the pixels are compared only when display memory
+// was written since, and copied only when they changed, so the idle main loop,
+// which pulses the palette and leaves the pixels alone, stays cheap. The window thread presents
+// queued frames oldest first, one per refresh of the host display, so each step of a fade is shown
+// once, in order. When the window thread falls behind by more than the queue holds (a stalled
+// desktop, a host display slower than 60 Hz), the oldest waiting frame is dropped and counted.
 #pragma once
 
 #include <array>
@@ -51,8 +52,8 @@ class FrameQueue final : public machine::Observer {
 
   // Viewer's thread only.
   uint64_t retraces_ = 0;
-  std::unique_ptr<Frame> latest_;  // the frame queued last
-  bool has_latest_ = false;
+  Frame latest_;                 // the frame queued last; no pixels before the first
+  uint64_t latest_version_ = 0;  // the display memory version latest_ was taken at
 };
 
 }  // namespace sdl

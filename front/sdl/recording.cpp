@@ -31,8 +31,7 @@ std::string Recording::Stop(uint64_t now_us) {
 
 void Recording::Add(const Frame& frame, uint64_t time_us) {
   if (gif_ == nullptr) return;
-  const machine::FrameView view{true, Frame::kWidth, Frame::kHeight, frame.pixels.data(),
-                                frame.dac.data()};
+  const machine::FrameView view = frame.View();
   // A frame retraced before the recording began starts at its beginning: the
   // recorder's times only go forward.
   last_us_ = std::max(last_us_, time_us);

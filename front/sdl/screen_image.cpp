@@ -42,7 +42,7 @@ Rect ScreenImage::Show(std::unique_ptr<Frame>& frame) {
   }
   has_frame_ = true;
   for (int y = changed.y; y < changed.y + changed.h; ++y) {
-    const uint8_t* pixels = &now.pixels[y * kWidth];
+    const uint8_t* pixels = &(*now.pixels)[y * kWidth];
     uint32_t* colours = &colours_[y * kWidth];
     for (int x = changed.x; x < changed.x + changed.w; ++x) colours[x] = palette_[pixels[x]];
   }
@@ -50,10 +50,11 @@ Rect ScreenImage::Show(std::unique_ptr<Frame>& frame) {
 }
 
 Rect ScreenImage::ChangedPixels(const Frame& before) const {
+  if (before.pixels == shown_->pixels) return {};
   int left = kWidth, right = -1, top = kHeight, bottom = -1;
   for (int y = 0; y < kHeight; ++y) {
-    const uint8_t* now = &shown_->pixels[y * kWidth];
-    const uint8_t* old = &before.pixels[y * kWidth];
+    const uint8_t* now = &(*shown_->pixels)[y * kWidth];
+    const uint8_t* old = &(*before.pixels)[y * kWidth];
     if (std::memcmp(now, old, kWidth) == 0) continue;
     int first = 0;
     while (now[first] == old[first]) ++first;
@@ -70,7 +71,7 @@ Rect ScreenImage::ChangedPixels(const Frame& before) const {
 
 void ScreenImage::CoverIndices(Rect rect) {
   for (int y = rect.y; y < rect.y + rect.h; ++y) {
-    const uint8_t* pixels = &shown_->pixels[y * kWidth];
+    const uint8_t* pixels = &(*shown_->pixels)[y * kWidth];
     for (int x = rect.x; x < rect.x + rect.w; ++x) {
       Rect& cover = index_rects_[pixels[x]];
       if (x < cover.x || x >= cover.x + cover.w || y < cover.y || y >= cover.y + cover.h) {

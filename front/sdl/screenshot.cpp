@@ -7,8 +7,7 @@ namespace sdl {
 
 std::string SaveScreenshot(const Frame& frame) {
   const std::string name = NewCaptureName("png");
-  const machine::FrameView view{true, Frame::kWidth, Frame::kHeight, frame.pixels.data(),
-                                frame.dac.data()};
+  const machine::FrameView view = frame.View();
   std::string error;
   if (!headless::SaveIndexedPng(view, name, error)) return "screenshot not saved: " + error;
   return "screenshot saved to " + name;

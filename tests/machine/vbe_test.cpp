@@ -90,6 +90,31 @@ TEST(Vbe, UnlistedModesAreRefusedAndChangeNothing) {
   }
 }
 
+// Watchers of the display skip comparing pixels while the version stands, so
+// every way of changing display memory must move it, and nothing else may.
+TEST(Vbe, PixelsVersionMovesWithEveryWriteToDisplayMemory) {
+  VirtualPc m;
+  ASSERT_EQ(m.pc.VbeSetMode(0x0101), 0x004F);
+  uint64_t version = m.pc.Frame().pixels_version;
+  const auto moved = [&] {
+    const uint64_t now = m.pc.Frame().pixels_version;
+    const bool changed = now != version;
+    version = now;
+    return changed;
+  };
+  m.pc.WindowRead(3);
+  m.pc.PortOut(0x3C8, 1);
+  m.pc.PortOut(0x3C9, 40);
+  m.pc.VbeSetWindowA(2);
+  EXPECT_FALSE(moved()) << "reads, the DAC and window moves leave display memory as it is";
+  m.pc.WindowWrite(3, 9);
+  EXPECT_TRUE(moved()) << "a write through the window";
+  m.pc.WindowWrite(3, 9);
+  EXPECT_TRUE(moved()) << "a write of the same value";
+  ASSERT_EQ(m.pc.VbeSetMode(0x0101), 0x004F);
+  EXPECT_TRUE(moved()) << "a mode set clears display memory";
+}
+
 TEST(Vbe, ModeSetClearsVramMovesWindowToZeroAndLoadsTheDefaultPalette) {
   VirtualPc m;
   ASSERT_EQ(m.pc.VbeSetMode(0x0100), 0x004F);

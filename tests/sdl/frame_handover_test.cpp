@@ -15,8 +15,13 @@ namespace {
 struct Display {
   std::vector<uint8_t> pixels = std::vector<uint8_t>(Frame::kWidth * Frame::kHeight);
   std::array<uint8_t, 768> dac{};
+  uint64_t version = 0;
+  void Write(int at, uint8_t value) {
+    pixels[at] = value;
+    ++version;
+  }
   machine::FrameView View(bool graphics = true) const {
-    return {graphics, Frame::kWidth, Frame::kHeight, pixels.data(), dac.data()};
+    return {graphics, Frame::kWidth, Frame::kHeight, pixels.data(), dac.data(), version};
   }
 };
 
@@ -27,7 +32,9 @@ TEST(FrameQueue, QueuesOnlyChangedGraphicsFrames) {
   queue.OnRetrace(100, display.View(false));  // text mode: not shown
   queue.OnRetrace(200, display.View());
   queue.OnRetrace(300, display.View());  // the same picture again
-  display.dac[3 * 7] = 63;               // a palette-only change is a new frame
+  display.Write(0, 0);                   // written, but the same picture
+  queue.OnRetrace(300, display.View());
+  display.dac[3 * 7] = 63;  // a palette-only change is a new frame
   queue.OnRetrace(400, display.View());
   EXPECT_EQ(wakes, 2);
 
@@ -35,10 +42,12 @@ TEST(FrameQueue, QueuesOnlyChangedGraphicsFrames) {
   ASSERT_TRUE(queue.Take(frame));
   EXPECT_EQ(frame->time_us, 200u);
   EXPECT_EQ(frame->retrace, 2u);
+  const std::shared_ptr<const Frame::Pixels> first_picture = frame->pixels;
   ASSERT_TRUE(queue.Take(frame));
   EXPECT_EQ(frame->time_us, 400u);
-  EXPECT_EQ(frame->retrace, 4u);
+  EXPECT_EQ(frame->retrace, 5u);
   EXPECT_EQ(frame->dac[3 * 7], 63);
+  EXPECT_EQ(frame->pixels, first_picture) << "a palette change shares the picture";
   EXPECT_FALSE(queue.Take(frame));
   EXPECT_EQ(queue.dropped(), 0u);
 }
@@ -48,14 +57,14 @@ TEST(FrameQueue, AFullQueueDropsItsOldestFrame) {
   Display display;
   const int frames = FrameQueue::kCapacity + 2;
   for (int i = 0; i < frames; ++i) {
-    display.pixels[0] = static_cast<uint8_t>(i);
+    display.Write(0, static_cast<uint8_t>(i));
     queue.OnRetrace(i, display.View());
   }
   EXPECT_EQ(queue.dropped(), 2u);
   auto frame = std::make_unique<Frame>();
   for (int i = 2; i < frames; ++i) {
     ASSERT_TRUE(queue.Take(frame));
-    EXPECT_EQ(frame->pixels[0], i);
+    EXPECT_EQ((*frame->pixels)[0], i);
   }
   EXPECT_TRUE(queue.Empty());
 }
@@ -63,7 +72,9 @@ TEST(FrameQueue, AFullQueueDropsItsOldestFrame) {
 // Shows display in image; returns the changed rectangle.
 Rect ShowIn(ScreenImage& image, const Display& display) {
   auto frame = std::make_unique<Frame>();
-  std::copy(display.pixels.begin(), display.pixels.end(), frame->pixels.begin());
+  auto pixels = std::make_shared<Frame::Pixels>();
+  std::copy(display.pixels.begin(), display.pixels.end(), pixels->begin());
+  frame->pixels = std::move(pixels);
   frame->dac = display.dac;
   return image.Show(frame);
 }
