@@ -20,8 +20,13 @@ reports:
                 presented is dropped, one presented twice doubled (goal:
                 none). Steps that stood for two virtual frames because the
                 viewer's own thread was late (the retrace after them came
-                before the next step) are counted apart: that is the
-                scheduler, not the window.
+                before the next step) or that a retrace caught half-written
+                are counted apart: that is the scheduler, not the window.
+  host          the same kind of wait without infoview: this script sleeps
+                until 0.2 ms before the end of 20 ms, then spins, 250 times,
+                and reports how late it came back. It is the floor for the
+                delays' worst case on this machine: a virtual machine whose
+                host takes its CPU away now and then shows it here as well.
 
 Usage: bench/sdl/window_bench.py [BUILD_DIR] [--idle SECONDS]
 BUILD_DIR defaults to build/release. The machine's load average is printed
@@ -30,6 +35,7 @@ worst cases.
 """
 
 import argparse
+import ctypes
 import json
 import os
 import statistics
@@ -55,6 +61,22 @@ def start_xvfb():
         server.kill()
         sys.exit("window_bench: Xvfb did not start")
     return server, ":" + number
+
+
+def host_lateness(waits=250, wait_s=0.020, spin_s=0.0002):
+    """How late a sleep-then-spin wait of this process returns, in us, sorted."""
+    try:
+        ctypes.CDLL(None).prctl(29, 1, 0, 0, 0)  # PR_SET_TIMERSLACK: 1 ns, as infoview
+    except (OSError, AttributeError):
+        pass
+    late = []
+    for _ in range(waits):
+        end = time.monotonic() + wait_s
+        time.sleep(max(0.0, end - spin_s - time.monotonic()))
+        while time.monotonic() < end:
+            pass
+        late.append((time.monotonic() - end) * 1e6)
+    return sorted(late)
 
 
 def xdotool(env, *args):
@@ -128,7 +150,8 @@ def opening(events, errors):
 
 
 def fade_outs(events):
-    """Each fade to black: the palette it starts from and its 64 bursts."""
+    """Each fade to black: the palette it starts from and its 64 bursts, each
+    as the times of its first and last palette write."""
     fades, i = [], 0
     while i < len(events):
         e = events[i]
@@ -139,7 +162,7 @@ def fade_outs(events):
             while len(bursts) < 64 and j < len(events):
                 x = events[j]
                 if x["op"] == "out" and x["port"] == 968:
-                    bursts.append(x["t"])
+                    bursts.append((x["t"], events[min(j + 768, len(events) - 1)]["t"]))
                     j += 769
                 elif x["op"] in ("in", "cli", "sti"):
                     j += 1
@@ -156,12 +179,16 @@ def fade_outs(events):
 def check_fade(start, bursts, presented):
     """Each burst that changes the palette shows from the next retrace on."""
     changing = max(start)  # step k changes the palette while k <= the largest component
-    window = [f for f in presented if bursts[0] < f[1] <= bursts[changing - 1] + 20000]
+    window = [f for f in presented
+              if bursts[0][0] < f[1] <= bursts[changing - 1][0] + 20000]
     retraces = [f[0] for f in window]
     doubled = len(retraces) - len(set(retraces))
-    dropped = changing - len(set(retraces))
+    # A retrace in the middle of a burst shows half a step: the viewer's thread
+    # was held up while writing the palette (the scheduler's doing).
+    split = len({f[0] for f in window if any(a < f[1] <= b for a, b in bursts)})
+    dropped = changing - (len(set(retraces)) - split)
     held = sum(b - a - 1 for a, b in zip(retraces, retraces[1:]) if b > a + 1)
-    return changing, len(window), dropped, doubled, held
+    return changing, len(window), dropped, doubled, held, split
 
 
 def main():
@@ -171,6 +198,7 @@ def main():
     args = parser.parse_args()
     infoview = os.path.join(args.build, "front", "sdl", "infoview")
     load_before = os.getloadavg()[0]
+    host = host_lateness()
     with tempfile.TemporaryDirectory(prefix="window-bench-") as folder:
         idle, events, presenter, presented, queue_dropped = run(infoview, args.idle, folder)
     errors = delay_errors(events)
@@ -192,11 +220,13 @@ def main():
           f"(goal within 1%); {hit} waits late by more than 1 ms make "
           f"{hit_us / 1000:.1f} ms of it, the other {OPENING_WAITS - hit} add "
           f"{(waited_us - OPENING_MS * 1000 - hit_us) / 1000:.1f} ms")
+    print(f"host:       {len(host)} sleep-then-spin waits of 20 ms without infoview, late by "
+          f"median {statistics.median(host) / 1000:.3f} ms, worst {host[-1] / 1000:.3f} ms")
     for n, (start, bursts) in enumerate(fade_outs(events), 1):
-        changing, shown, dropped, doubled, held = check_fade(start, bursts, presented)
+        changing, shown, dropped, doubled, held, split = check_fade(start, bursts, presented)
         print(f"fade-out {n}: {changing} palette steps, {shown} frames presented, "
-              f"{dropped} dropped, {doubled} doubled (goal none); {held} held a frame "
-              f"longer by a late viewer thread")
+              f"{dropped} dropped, {doubled} doubled (goal none); by a late viewer "
+              f"thread {held} held a frame longer, {split} shown half-written")
 
 
 if __name__ == "__main__":
