@@ -4,9 +4,9 @@
 #include <iostream>
 #include <memory>
 
+#include "front/capture/gif_recorder.h"
+#include "front/capture/output_file.h"
 #include "front/common/run_viewer.h"
-#include "front/headless/gif_recorder.h"
-#include "front/headless/output_file.h"
 #include "front/headless/shot_taker.h"
 #include "machine/clock.h"
 
@@ -25,27 +25,27 @@ class ConsoleEcho final : public machine::Observer {
 
 // The files written all through the run, under temporary names until it ends.
 struct Recordings {
-  std::unique_ptr<OutputFile> trace_file;
+  std::unique_ptr<capture::OutputFile> trace_file;
   std::ofstream trace;
-  std::unique_ptr<GifRecorder> gif;
+  std::unique_ptr<capture::GifRecorder> gif;
 };
 
 // Opens the recordings and checks that every shot can be written, before
 // anything runs.
 bool OpenOutputs(const Options& options, Recordings& recordings, std::string& error) {
   if (!options.trace_path.empty()) {
-    recordings.trace_file = OutputFile::Create(options.trace_path, error);
+    recordings.trace_file = capture::OutputFile::Create(options.trace_path, error);
     if (recordings.trace_file == nullptr) return false;
     recordings.trace.open(recordings.trace_file->temp_path());
   }
   if (!options.gif_path.empty()) {
-    recordings.gif = GifRecorder::Create(options.gif_path, error);
+    recordings.gif = capture::GifRecorder::Create(options.gif_path, error);
     if (recordings.gif == nullptr) return false;
   }
   for (const Shot& shot : options.shots) {
-    if (!CheckWritable(shot.path, error)) return false;
+    if (!capture::CheckWritable(shot.path, error)) return false;
   }
-  return !options.series || CheckWritable(options.series->pattern.Format(0), error);
+  return !options.series || capture::CheckWritable(options.series->pattern.Format(0), error);
 }
 
 // Puts the recordings in place; false with the first write error.
@@ -59,7 +59,7 @@ bool FinishRecordings(const Options& options, uint64_t end_us, Recordings& recor
   }
   if (recordings.trace_file != nullptr) {
     recordings.trace.close();
-    std::string trace_error = WriteError(options.trace_path);
+    std::string trace_error = capture::WriteError(options.trace_path);
     const bool trace_written = recordings.trace && recordings.trace_file->Commit(trace_error);
     if (!trace_written && written) error = trace_error;
     written = written && trace_written;

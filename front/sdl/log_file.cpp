@@ -2,15 +2,15 @@
 
 namespace sdl {
 
-LogFile::LogFile(std::unique_ptr<headless::OutputFile> file)
+LogFile::LogFile(std::unique_ptr<capture::OutputFile> file)
     : file_(std::move(file)), stream_(file_->temp_path(), std::ios::binary | std::ios::trunc) {}
 
 std::unique_ptr<LogFile> LogFile::Create(const std::string& path, std::string& error) {
-  std::unique_ptr<headless::OutputFile> file = headless::OutputFile::Create(path, error);
+  std::unique_ptr<capture::OutputFile> file = capture::OutputFile::Create(path, error);
   if (file == nullptr) return nullptr;
   std::unique_ptr<LogFile> log(new LogFile(std::move(file)));
   if (!log->stream_) {
-    error = headless::WriteError(path);
+    error = capture::WriteError(path);
     return nullptr;
   }
   return log;
@@ -19,7 +19,7 @@ std::unique_ptr<LogFile> LogFile::Create(const std::string& path, std::string& e
 bool LogFile::Finish(std::string& error) {
   stream_.close();
   if (!stream_) {
-    error = headless::WriteError(file_->path());
+    error = capture::WriteError(file_->path());
     return false;
   }
   return file_->Commit(error);

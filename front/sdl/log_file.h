@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "front/headless/output_file.h"
+#include "front/capture/output_file.h"
 
 namespace sdl {
 
@@ -20,8 +20,8 @@ class LogFile {
   bool Finish(std::string& error);
 
  private:
-  explicit LogFile(std::unique_ptr<headless::OutputFile> file);
-  std::unique_ptr<headless::OutputFile> file_;
+  explicit LogFile(std::unique_ptr<capture::OutputFile> file);
+  std::unique_ptr<capture::OutputFile> file_;
   std::ofstream stream_;
 };
 

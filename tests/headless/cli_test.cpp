@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/headless/gif_decode.h"
 #include "tests/headless/run_program.h"
-#include "tests/headless/temp_dir.h"
+#include "tests/support/gif_decode.h"
+#include "tests/support/temp_dir.h"
 
 namespace headless {
 namespace {
+
+using testsupport::DecodedGif;
+using testsupport::DecodeGif;
+using testsupport::GifFrame;
+using testsupport::TempDir;
 
 ProgramRun RunHeadless(const std::vector<std::string>& args) {
   return RunProgram(INFOVIEW_HEADLESS, args);

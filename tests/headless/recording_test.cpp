@@ -2,16 +2,22 @@
 // against every state the display showed.
 #include <gtest/gtest.h>
 
+#include "front/capture/gif_recorder.h"
 #include "front/common/run_viewer.h"
-#include "front/headless/gif_recorder.h"
 #include "front/headless/key_script.h"
 #include "machine/clock.h"
-#include "tests/headless/display_log.h"
-#include "tests/headless/gif_decode.h"
-#include "tests/headless/temp_dir.h"
+#include "tests/support/display_log.h"
+#include "tests/support/gif_decode.h"
+#include "tests/support/temp_dir.h"
 
 namespace headless {
 namespace {
+
+using testsupport::DecodedGif;
+using testsupport::DecodeGif;
+using testsupport::DisplayLog;
+using testsupport::ExpectGifTrueToDisplay;
+using testsupport::TempDir;
 
 TEST(Recording, GifShowsEveryStateOfASessionAtItsTime) {
   // The opening, a page change, Esc, and a key that cuts the credits short.
@@ -23,7 +29,7 @@ TEST(Recording, GifShowsEveryStateOfASessionAtItsTime) {
   machine::Pc pc(machine::Config{}, clock);
   for (const ScriptedKey& key : script->keys) pc.ScheduleKey(key.time_us, key.key);
   TempDir dir;
-  std::unique_ptr<GifRecorder> gif = GifRecorder::Create(dir / "run.gif", error);
+  std::unique_ptr<capture::GifRecorder> gif = capture::GifRecorder::Create(dir / "run.gif", error);
   DisplayLog log;
   pc.AddObserver(gif.get());
   pc.AddObserver(&log);

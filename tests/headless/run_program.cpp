@@ -7,10 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/headless/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace headless {
 namespace {
+
+using testsupport::TempDir;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path);

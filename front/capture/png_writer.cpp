@@ -1,14 +1,14 @@
-#include "front/headless/png_writer.h"
+#include "front/capture/png_writer.h"
 
 #include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
 
+#include "front/capture/output_file.h"
 #include "front/common/dac_colour.h"
-#include "front/headless/output_file.h"
 
-namespace headless {
+namespace capture {
 namespace {
 
 // libpng reports errors by longjmp back into this function, so it holds no
@@ -58,4 +58,4 @@ bool SaveIndexedPng(const machine::FrameView& frame, const std::string& path, st
   return out->Commit(error);
 }
 
-}  // namespace headless
+}  // namespace capture

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace headless {
+namespace capture {
 
 class OutputFile {
  public:
@@ -37,4 +37,4 @@ bool CheckWritable(const std::string& path, std::string& error);
 // The one-line reason for a failed write of path, from errno.
 std::string WriteError(const std::string& path);
 
-}  // namespace headless
+}  // namespace capture

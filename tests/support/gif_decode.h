@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace headless {
+namespace testsupport {
 
 struct GifFrame {
   int delay_cs;
@@ -40,4 +40,4 @@ class GifCanvas {
   std::vector<uint8_t> indices_, rgb_;
 };
 
-}  // namespace headless
+}  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "front/headless/output_file.h"
+#include "front/capture/output_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace headless {
+namespace capture {
 
 std::string WriteError(const std::string& path) {
   return "cannot write " + path + ": " + std::strerror(errno);
@@ -61,4 +61,4 @@ bool CheckWritable(const std::string& path, std::string& error) {
   return OutputFile::Create(path, error) != nullptr;
 }
 
-}  // namespace headless
+}  // namespace capture

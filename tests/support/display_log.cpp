@@ -1,4 +1,4 @@
-#include "tests/headless/display_log.h"
+#include "tests/support/display_log.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include "front/common/dac_colour.h"
 
-namespace headless {
+namespace testsupport {
 namespace {
 
 uint64_t RoundToCs(uint64_t time_us) {
@@ -77,4 +77,4 @@ void ExpectGifTrueToDisplay(const DecodedGif& gif, const DisplayLog& log, uint64
   EXPECT_LE(frame_end_cs, RoundToCs(end_us) + 2);
 }
 
-}  // namespace headless
+}  // namespace testsupport

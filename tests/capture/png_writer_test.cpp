@@ -1,4 +1,4 @@
-#include "front/headless/png_writer.h"
+#include "front/capture/png_writer.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tests/headless/temp_dir.h"
-#include "tests/headless/test_frame.h"
+#include "tests/capture/test_frame.h"
+#include "tests/support/temp_dir.h"
 
-namespace headless {
+namespace capture {
 namespace {
+
+using testsupport::TempDir;
 
 struct ReadPng {
   bool ok = false;
@@ -92,4 +94,4 @@ TEST(PngWriter, UnwritableFolderGivesOneLineNamingTheFileAndLeavesNothing) {
 }
 
 }  // namespace
-}  // namespace headless
+}  // namespace capture

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace headless {
+namespace testsupport {
 
 class TempDir {
  public:
@@ -35,4 +35,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace headless
+}  // namespace testsupport

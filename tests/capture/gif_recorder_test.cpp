@@ -1,17 +1,24 @@
-#include "front/headless/gif_recorder.h"
+#include "front/capture/gif_recorder.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "tests/headless/display_log.h"
-#include "tests/headless/gif_decode.h"
-#include "tests/headless/temp_dir.h"
-#include "tests/headless/test_frame.h"
+#include "tests/capture/test_frame.h"
+#include "tests/support/display_log.h"
+#include "tests/support/gif_decode.h"
+#include "tests/support/temp_dir.h"
 
-namespace headless {
+namespace capture {
 namespace {
+
+using testsupport::DecodedGif;
+using testsupport::DecodeGif;
+using testsupport::DisplayLog;
+using testsupport::ExpectGifTrueToDisplay;
+using testsupport::GifFrame;
+using testsupport::TempDir;
 
 constexpr uint64_t kRetraceUs = 16683;  // 59.94 Hz
 
@@ -209,4 +216,4 @@ TEST(GifRecorder, UnwritablePathIsRefusedAndUnfinishedRecordingLeavesNothing) {
 }
 
 }  // namespace
-}  // namespace headless
+}  // namespace capture

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "machine/pc.h"
-#include "tests/headless/gif_decode.h"
+#include "tests/support/gif_decode.h"
 
-namespace headless {
+namespace testsupport {
 
 uint64_t HashBytes(const uint8_t* bytes, size_t size);
 
@@ -35,4 +35,4 @@ class DisplayLog final : public machine::Observer {
 // more.
 void ExpectGifTrueToDisplay(const DecodedGif& gif, const DisplayLog& log, uint64_t end_us);
 
-}  // namespace headless
+}  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "front/headless/gif_recorder.h"
+#include "front/capture/gif_recorder.h"
 
 #include <gif_lib.h>
 
@@ -6,10 +6,10 @@
 #include <array>
 #include <cstring>
 
+#include "front/capture/output_file.h"
 #include "front/common/dac_colour.h"
-#include "front/headless/output_file.h"
 
-namespace headless {
+namespace capture {
 namespace {
 
 constexpr uint64_t kMinDelayCs = 2;
@@ -228,4 +228,4 @@ bool GifRecorder::Finish(uint64_t end_us, std::string& error) {
   return out_->Commit(error);
 }
 
-}  // namespace headless
+}  // namespace capture

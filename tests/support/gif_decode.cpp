@@ -1,8 +1,8 @@
-#include "tests/headless/gif_decode.h"
+#include "tests/support/gif_decode.h"
 
 #include <gif_lib.h>
 
-namespace headless {
+namespace testsupport {
 
 DecodedGif DecodeGif(const std::string& path) {
   DecodedGif decoded;
@@ -62,4 +62,4 @@ void GifCanvas::Draw(const GifFrame& frame) {
   }
 }
 
-}  // namespace headless
+}  // namespace testsupport

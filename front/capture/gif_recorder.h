@@ -23,7 +23,7 @@
 struct GifFileType;
 struct ColorMapObject;
 
-namespace headless {
+namespace capture {
 
 class OutputFile;
 
@@ -75,4 +75,4 @@ class GifRecorder final : public machine::Observer {
   std::vector<uint8_t> raster_;  // the rectangle being written
 };
 
-}  // namespace headless
+}  // namespace capture

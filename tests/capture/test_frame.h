@@ -6,7 +6,7 @@
 
 #include "machine/pc.h"
 
-namespace headless {
+namespace capture {
 
 struct TestFrame {
   TestFrame(uint16_t w, uint16_t h) : width(w), height(h), pixels(w * h), dac(768) {}
@@ -24,4 +24,4 @@ struct TestFrame {
   std::vector<uint8_t> dac;
 };
 
-}  // namespace headless
+}  // namespace capture

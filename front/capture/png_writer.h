@@ -6,10 +6,10 @@
 
 #include "machine/pc.h"
 
-namespace headless {
+namespace capture {
 
 // Writes frame to path (complete or not at all); false and a one-line reason
 // naming path on failure.
 bool SaveIndexedPng(const machine::FrameView& frame, const std::string& path, std::string& error);
 
-}  // namespace headless
+}  // namespace capture
