@@ -22,6 +22,7 @@
 #endif
 
 #include "front/common/run_viewer.h"
+#include "front/common/time_of_day.h"
 #include "front/sdl/display.h"
 #include "front/sdl/frame_queue.h"
 #include "front/sdl/host_keys.h"
@@ -30,7 +31,6 @@
 #include "front/sdl/recording.h"
 #include "front/sdl/screen_image.h"
 #include "front/sdl/screenshot.h"
-#include "front/sdl/time_of_day.h"
 #include "front/sdl/waker.h"
 
 namespace sdl {
@@ -234,7 +234,7 @@ int RunWindowFront(const WindowOptions& options) {
   int exit_code;
   {
     machine::Config config = options.config;
-    config.seed_ticks = TimeOfDayTicks();
+    config.seed_ticks = front::TimeOfDayTicks();
     machine::RealClock clock;
     machine::Pc pc(config, clock);
     if (trace != nullptr) pc.SetTrace(&trace->stream());

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "front/common/run_viewer.h"
-#include "front/sdl/time_of_day.h"
+#include "front/common/time_of_day.h"
 #include "front/web/browser.h"
 #include "front/web/dom_keys.h"
 #include "front/web/pacer.h"
@@ -56,7 +56,7 @@ int main() {
   for (;;) {
     machine::Config config;
     // A PC powered on now: the wipes differ from run to run.
-    config.seed_ticks = sdl::TimeOfDayTicks();
+    config.seed_ticks = front::TimeOfDayTicks();
     machine::VirtualClock clock;
     machine::Pc pc(config, clock);
     web::Pacer pacer(pc);

@@ -1,9 +1,9 @@
-#include "front/sdl/time_of_day.h"
+#include "front/common/time_of_day.h"
 
 #include <chrono>
 #include <ctime>
 
-namespace sdl {
+namespace front {
 
 uint32_t TimeOfDayTicks() {
   constexpr uint64_t kTicksPerDay = 0x1800B0;
@@ -18,4 +18,4 @@ uint32_t TimeOfDayTicks() {
   return static_cast<uint32_t>(ms_of_day % kMsPerDay * kTicksPerDay / kMsPerDay);
 }
 
-}  // namespace sdl
+}  // namespace front

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-namespace sdl {
+namespace front {
 
 // BIOS ticks since local midnight (0x1800B0 a day, about 18.2 a second).
 uint32_t TimeOfDayTicks();
 
-}  // namespace sdl
+}  // namespace front
