@@ -12,6 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testsupport::ChildProcess;
+using testsupport::ReadScreenshot;
+using testsupport::Run;
+using testsupport::RunOutput;
+using testsupport::Screenshot;
+
 // Emulated instructions per emulated millisecond. A fixed rate keeps the
 // viewer's calibrated delay true to the emulated clock even when the host
 // falls behind; emulated time then runs slower, which no check depends on.

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/dos/child_process.h"
-#include "tests/dos/screenshot.h"
+#include "tests/support/child_process.h"
+#include "tests/support/screenshot.h"
 
 namespace dostest {
 
@@ -43,8 +43,9 @@ class DosBoxSession {
   // Takes screenshots until one satisfies `wanted` or `limit` has passed, and
   // returns the last one (empty when none could be read). Only the last
   // screenshot file is kept.
-  Screenshot CaptureUntil(const std::function<bool(const Screenshot&)>& wanted,
-                          std::chrono::milliseconds limit);
+  testsupport::Screenshot CaptureUntil(
+      const std::function<bool(const testsupport::Screenshot&)>& wanted,
+      std::chrono::milliseconds limit);
   bool WaitForExit(std::chrono::milliseconds limit) { return dosbox_->WaitForExit(limit); }
   // After the exit: the exit code of the last command (-1 when not recorded)
   // and the lines of the text screen as the commands left it.
@@ -55,7 +56,7 @@ class DosBoxSession {
   std::string folder_;
   std::string window_;
   int captures_ = 0;
-  std::unique_ptr<ChildProcess> dosbox_;
+  std::unique_ptr<testsupport::ChildProcess> dosbox_;
   bool started_ = false;
   std::string error_;
 };

@@ -15,14 +15,23 @@
 
 #include "tests/dos/dosbox_session.h"
 #include "tests/dos/platform_check_codes.h"
-#include "tests/dos/screen_compare.h"
-#include "tests/dos/virtual_display.h"
+#include "tests/support/screen_compare.h"
+#include "tests/support/virtual_display.h"
 
 namespace dostest {
 namespace {
 
 using namespace std::chrono_literals;
+
 using ::testing::Contains;
+using testsupport::CompareColours;
+using testsupport::DacColour;
+using testsupport::ReadScreenshot;
+using testsupport::Rgb;
+using testsupport::Run;
+using testsupport::ScreenDifference;
+using testsupport::Screenshot;
+using testsupport::VirtualDisplay;
 
 bool OnPath(const std::string& program) {
   std::istringstream path(getenv("PATH") ? getenv("PATH") : "");

@@ -8,12 +8,12 @@
 #include <set>
 #include <thread>
 
-#include "tests/dos/child_process.h"
-#include "tests/dos/screen_compare.h"
-#include "tests/dos/screenshot.h"
-#include "tests/dos/virtual_display.h"
-#include "tests/headless/temp_dir.h"
 #include "tests/sdl/close_window.h"
+#include "tests/support/child_process.h"
+#include "tests/support/screen_compare.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_display.h"
 
 namespace {
 
@@ -23,16 +23,16 @@ const std::string kInfoview = INFOVIEW;
 const std::string kHeadless = INFOVIEW_HEADLESS;
 
 // Runs argv to its end; standard error goes with standard output.
-dostest::RunOutput RunJoined(std::vector<std::string> argv) {
+testsupport::RunOutput RunJoined(std::vector<std::string> argv) {
   argv.insert(argv.begin(), {"sh", "-c", "exec \"$@\" 2>&1", "sh"});
-  return dostest::Run(argv);
+  return testsupport::Run(argv);
 }
 
 TEST(WindowFront, WithoutADisplaySaysSoAndSuggestsTheHeadlessFront) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("SDL_VIDEODRIVER");
-  const dostest::RunOutput run = RunJoined({kInfoview});
+  const testsupport::RunOutput run = RunJoined({kInfoview});
   EXPECT_EQ(run.exit_code, 69);
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
   EXPECT_NE(run.out.find("no display"), std::string::npos) << run.out;
@@ -41,7 +41,7 @@ TEST(WindowFront, WithoutADisplaySaysSoAndSuggestsTheHeadlessFront) {
 
 TEST(WindowFront, ABadWindowOptionGivesOneLineAnd64) {
   for (const char* bad : {"0", "17", "two"}) {
-    const dostest::RunOutput run = RunJoined({kInfoview, "--scale", bad});
+    const testsupport::RunOutput run = RunJoined({kInfoview, "--scale", bad});
     EXPECT_EQ(run.exit_code, 64) << bad;
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
     EXPECT_NE(run.out.find("--scale"), std::string::npos) << run.out;
@@ -49,7 +49,7 @@ TEST(WindowFront, ABadWindowOptionGivesOneLineAnd64) {
 }
 
 TEST(WindowFront, ARefusalWritesOnlyItsMessageAndEndsWithTheViewersCode) {
-  const dostest::VirtualDisplay display;
+  const testsupport::VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << display.error();
   struct Case {
     const char* option;
@@ -61,7 +61,7 @@ TEST(WindowFront, ARefusalWritesOnlyItsMessageAndEndsWithTheViewersCode) {
                         Case{"--free-memory", "399999", 1, "I need 400k of RAM please!\n"}}) {
     std::vector<std::string> argv{kInfoview, c.option};
     if (c.value != nullptr) argv.push_back(c.value);
-    const dostest::RunOutput run = RunJoined(argv);
+    const testsupport::RunOutput run = RunJoined(argv);
     EXPECT_EQ(run.exit_code, c.code) << c.option;
     EXPECT_EQ(run.out, c.message);
   }
@@ -71,75 +71,76 @@ class WindowOnXvfb : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(display_.ready()) << display_.error();
-    infoview_ = std::make_unique<dostest::ChildProcess>(
+    infoview_ = std::make_unique<testsupport::ChildProcess>(
         std::vector<std::string>{kInfoview, "--scale", "1"}, -1, dir_ / "infoview.log");
     for (auto end = std::chrono::steady_clock::now() + 20s;
          window_.empty() && std::chrono::steady_clock::now() < end;
          std::this_thread::sleep_for(100ms)) {
-      window_ = dostest::Run({"xdotool", "search", "--onlyvisible", "--name", "^infoview$"}).out;
+      window_ =
+          testsupport::Run({"xdotool", "search", "--onlyvisible", "--name", "^infoview$"}).out;
       window_ = window_.substr(0, window_.find('\n'));
     }
     ASSERT_FALSE(window_.empty()) << "no infoview window appeared";
   }
 
   // What infoview-headless shows at ms with the key script keys.
-  dostest::Screenshot HeadlessShot(const std::string& keys, int ms) {
+  testsupport::Screenshot HeadlessShot(const std::string& keys, int ms) {
     const std::string path = dir_ / ("expected-" + std::to_string(ms) + ".png");
-    const dostest::RunOutput run =
+    const testsupport::RunOutput run =
         RunJoined({kHeadless, "--keys", keys, "--shot", std::to_string(ms) + ":" + path});
     EXPECT_EQ(run.exit_code, 0) << run.out;
-    dostest::Screenshot shot;
+    testsupport::Screenshot shot;
     std::string error;
-    EXPECT_TRUE(dostest::ReadScreenshot(path, shot, error)) << error;
+    EXPECT_TRUE(testsupport::ReadScreenshot(path, shot, error)) << error;
     return shot;
   }
 
   void Type(const std::string& key) {
-    dostest::Run({"xdotool", "windowfocus", window_});
-    dostest::Run({"xdotool", "key", key});
+    testsupport::Run({"xdotool", "windowfocus", window_});
+    testsupport::Run({"xdotool", "key", key});
   }
 
   // Captures the window until it shows `expected` apart from pixels of the
   // `ignored` palette indices (the pulsing entry). Returns what still
   // differed at the time limit, and leaves the last capture beside the test as
   // NAME-ACTUAL.png then.
-  dostest::ScreenDifference WaitForPicture(const dostest::Screenshot& expected,
-                                           const std::set<uint8_t>& ignored,
-                                           const std::string& name) {
+  testsupport::ScreenDifference WaitForPicture(const testsupport::Screenshot& expected,
+                                               const std::set<uint8_t>& ignored,
+                                               const std::string& name) {
     const std::string capture = dir_ / "window.png";
-    dostest::ScreenDifference difference;
+    testsupport::ScreenDifference difference;
     difference.pixels = -1;
     for (auto end = std::chrono::steady_clock::now() + 30s;
          difference.pixels != 0 && std::chrono::steady_clock::now() < end;
          std::this_thread::sleep_for(200ms)) {
-      dostest::Run({"import", "-window", window_, "png:" + capture});
-      dostest::Screenshot actual;
+      testsupport::Run({"import", "-window", window_, "png:" + capture});
+      testsupport::Screenshot actual;
       std::string error;
-      if (dostest::ReadScreenshot(capture, actual, error)) {
-        difference = dostest::CompareColours(expected, actual, ignored);
+      if (testsupport::ReadScreenshot(capture, actual, error)) {
+        difference = testsupport::CompareColours(expected, actual, ignored);
       }
     }
     if (difference.pixels != 0) std::filesystem::copy_file(capture, name + "-ACTUAL.png");
     return difference;
   }
 
-  dostest::VirtualDisplay display_;
-  headless::TempDir dir_;
-  std::unique_ptr<dostest::ChildProcess> infoview_;
+  testsupport::VirtualDisplay display_;
+  testsupport::TempDir dir_;
+  std::unique_ptr<testsupport::ChildProcess> infoview_;
   std::string window_;
 };
 
 TEST_F(WindowOnXvfb, ShowsWhatTheHeadlessFrontShowsAndEndsWithEsc) {
   // Page 1's index entry pulses (200 and 201), then page 2's (202 and 203).
-  const dostest::Screenshot opening = HeadlessShot("wait:6000 Esc", 5000);
+  const testsupport::Screenshot opening = HeadlessShot("wait:6000 Esc", 5000);
   EXPECT_EQ(WaitForPicture(opening, {200, 201}, "opening").Describe(), "the same");
 
   Type("Right");
-  const dostest::Screenshot page2 = HeadlessShot("wait:5000 Right wait:6000 Esc", 10000);
+  const testsupport::Screenshot page2 = HeadlessShot("wait:5000 Right wait:6000 Esc", 10000);
   EXPECT_EQ(WaitForPicture(page2, {202, 203}, "page2").Describe(), "the same");
 
   Type("K");  // a typed K turns back like Left
-  const dostest::Screenshot page1 =
+  const testsupport::Screenshot page1 =
       HeadlessShot("wait:5000 Right wait:5000 K wait:6000 Esc", 15000);
   EXPECT_EQ(WaitForPicture(page1, {200, 201}, "page1").Describe(), "the same");
 
@@ -161,7 +162,7 @@ class WindowThroughARenderer : public WindowOnXvfb {
 };
 
 TEST_F(WindowThroughARenderer, ShowsTheSamePicture) {
-  const dostest::Screenshot opening = HeadlessShot("wait:6000 Esc", 5000);
+  const testsupport::Screenshot opening = HeadlessShot("wait:6000 Esc", 5000);
   EXPECT_EQ(WaitForPicture(opening, {200, 201}, "renderer-opening").Describe(), "the same");
   ASSERT_TRUE(sdltest::CloseWindow(window_));
   ASSERT_TRUE(infoview_->WaitForExit(5s));

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "tests/dos/screenshot.h"
+#include "tests/support/screenshot.h"
 
-namespace dostest {
+namespace testsupport {
 
 struct ScreenDifference {
   long pixels = 0;  // pixels of another colour; all of them when the sizes differ
@@ -28,4 +28,4 @@ ScreenDifference CompareColours(const Screenshot& expected, const Screenshot& ac
 // back when shifted right by two.
 Rgb DacColour(const Rgb& colour);
 
-}  // namespace dostest
+}  // namespace testsupport

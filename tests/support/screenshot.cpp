@@ -1,11 +1,11 @@
-#include "tests/dos/screenshot.h"
+#include "tests/support/screenshot.h"
 
 #include <png.h>
 
 #include <cstdio>
 #include <memory>
 
-namespace dostest {
+namespace testsupport {
 namespace {
 
 // Indexed rows stay indices; everything else is turned into 8-bit RGB.
@@ -66,4 +66,4 @@ bool ReadScreenshot(const std::string& path, Screenshot& screenshot, std::string
   return eight_bit;
 }
 
-}  // namespace dostest
+}  // namespace testsupport

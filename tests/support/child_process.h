@@ -1,5 +1,5 @@
-// Programs that the DOSBox tests start: started in the background and waited
-// for with a time limit, or run to their end.
+// Programs that the tests start (DOSBox, Xvfb, the fronts, X tools): started in
+// the background and waited for with a time limit, or run to their end.
 #pragma once
 
 #include <sys/types.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace dostest {
+namespace testsupport {
 
 // A program running in the background; killed when still running at the end.
 class ChildProcess {
@@ -40,4 +40,4 @@ struct RunOutput {
 };
 RunOutput Run(const std::vector<std::string>& argv);
 
-}  // namespace dostest
+}  // namespace testsupport

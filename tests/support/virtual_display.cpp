@@ -1,10 +1,10 @@
-#include "tests/dos/virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 #include <poll.h>
 #include <stdlib.h>
 #include <unistd.h>
 
-namespace dostest {
+namespace testsupport {
 
 // Xvfb picks a free display number itself and writes it to descriptor 3 once
 // it accepts connections. -noreset keeps it from resetting when its first
@@ -33,4 +33,4 @@ VirtualDisplay::VirtualDisplay() {
   server_ = std::move(server);
 }
 
-}  // namespace dostest
+}  // namespace testsupport

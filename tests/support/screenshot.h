@@ -1,5 +1,5 @@
 // Screenshots as PNG files: the headless front's shots (indexed: VRAM bytes
-// and the DAC) and X screenshots of DOSBox's window (RGB).
+// and the DAC) and X screenshots of a window, DOSBox's or infoview's (RGB).
 #pragma once
 
 #include <stdint.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace dostest {
+namespace testsupport {
 
 using Rgb = std::array<uint8_t, 3>;
 
@@ -25,4 +25,4 @@ struct Screenshot {
 // reason in `error` when it cannot.
 bool ReadScreenshot(const std::string& path, Screenshot& screenshot, std::string& error);
 
-}  // namespace dostest
+}  // namespace testsupport

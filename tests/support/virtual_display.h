@@ -1,13 +1,13 @@
-// An X server without a screen (Xvfb) for DOSBox's window, named in DISPLAY
-// for every program the tests start while it runs.
+// An X server without a screen (Xvfb) for the windows of DOSBox and infoview,
+// named in DISPLAY for every program the tests start while it runs.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "tests/dos/child_process.h"
+#include "tests/support/child_process.h"
 
-namespace dostest {
+namespace testsupport {
 
 class VirtualDisplay {
  public:
@@ -21,4 +21,4 @@ class VirtualDisplay {
   std::string error_;
 };
 
-}  // namespace dostest
+}  // namespace testsupport

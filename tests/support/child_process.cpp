@@ -1,4 +1,4 @@
-#include "tests/dos/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace dostest {
+namespace testsupport {
 namespace {
 
 std::vector<char*> Arguments(const std::vector<std::string>& argv) {
@@ -84,4 +84,4 @@ RunOutput Run(const std::vector<std::string>& argv) {
   return result;
 }
 
-}  // namespace dostest
+}  // namespace testsupport

@@ -1,6 +1,6 @@
-#include "tests/dos/screen_compare.h"
+#include "tests/support/screen_compare.h"
 
-namespace dostest {
+namespace testsupport {
 
 Rgb DacColour(const Rgb& colour) {
   return {static_cast<uint8_t>(colour[0] >> 2), static_cast<uint8_t>(colour[1] >> 2),
@@ -35,4 +35,4 @@ ScreenDifference CompareColours(const Screenshot& expected, const Screenshot& ac
   return difference;
 }
 
-}  // namespace dostest
+}  // namespace testsupport
