@@ -22,11 +22,12 @@ reports:
                 viewer's own thread was late (the retrace after them came
                 before the next step) or that a retrace caught half-written
                 are counted apart: that is the scheduler, not the window.
-  host          the same kind of wait without infoview: this script sleeps
-                until 0.2 ms before the end of 20 ms, then spins, 250 times,
-                and reports how late it came back. It is the floor for the
-                delays' worst case on this machine: a virtual machine whose
-                host takes its CPU away now and then shows it here as well.
+  host          the same kind of wait outside infoview, at the same time:
+                while infoview idles, this script sleeps until 0.2 ms before
+                the end of 20 ms, then spins, over and over, and reports how
+                late it came back. It is the floor for the delays' worst case
+                on this machine: a virtual machine whose host takes its CPU
+                away now and then shows it here as well.
 
 Usage: bench/sdl/window_bench.py [BUILD_DIR] [--idle SECONDS]
 BUILD_DIR defaults to build/release. The machine's load average is printed
@@ -63,7 +64,7 @@ def start_xvfb():
     return server, ":" + number
 
 
-def host_lateness(waits=250, wait_s=0.020, spin_s=0.0002):
+def host_lateness(waits, wait_s=0.020, spin_s=0.0002):
     """How late a sleep-then-spin wait of this process returns, in us, sorted."""
     try:
         ctypes.CDLL(None).prctl(29, 1, 0, 0, 0)  # PR_SET_TIMERSLACK: 1 ns, as infoview
@@ -109,7 +110,7 @@ def run(infoview, idle_s, folder):
         window = wait_for_window(env)
         time.sleep(6)  # the opening, and a little of the main loop
         before, started = cpu_seconds(program.pid), time.monotonic()
-        time.sleep(idle_s)
+        host = host_lateness(round(idle_s / 0.020))
         idle = (cpu_seconds(program.pid) - before) / (time.monotonic() - started)
         xdotool(env, "windowfocus", window)
         xdotool(env, "key", "Escape")
@@ -128,7 +129,7 @@ def run(infoview, idle_s, folder):
         rows = lines.read().splitlines()
     presented = [tuple(map(int, row.split())) for row in rows if not row.startswith("#")]
     dropped = int(rows[-1].split()[-1]) if rows and rows[-1].startswith("# dropped") else 0
-    return idle, events, header, presented, dropped
+    return idle, host, events, header, presented, dropped
 
 
 def delay_errors(events):
@@ -198,9 +199,8 @@ def main():
     args = parser.parse_args()
     infoview = os.path.join(args.build, "front", "sdl", "infoview")
     load_before = os.getloadavg()[0]
-    host = host_lateness()
     with tempfile.TemporaryDirectory(prefix="window-bench-") as folder:
-        idle, events, presenter, presented, queue_dropped = run(infoview, args.idle, folder)
+        idle, host, events, presenter, presented, queue_dropped = run(infoview, args.idle, folder)
     errors = delay_errors(events)
     late = sorted(error for error, _ in errors)
     waited_us, hit, hit_us, opening_us = opening(events, errors)
@@ -220,8 +220,9 @@ def main():
           f"(goal within 1%); {hit} waits late by more than 1 ms make "
           f"{hit_us / 1000:.1f} ms of it, the other {OPENING_WAITS - hit} add "
           f"{(waited_us - OPENING_MS * 1000 - hit_us) / 1000:.1f} ms")
-    print(f"host:       {len(host)} sleep-then-spin waits of 20 ms without infoview, late by "
-          f"median {statistics.median(host) / 1000:.3f} ms, worst {host[-1] / 1000:.3f} ms")
+    print(f"host:       {len(host)} sleep-then-spin waits of 20 ms beside the idle infoview, late by "
+          f"median {statistics.median(host) / 1000:.3f} ms, worst {host[-1] / 1000:.3f} ms; "
+          f"{sum(1 for x in host if x > 1000)} late by more than 1 ms")
     for n, (start, bursts) in enumerate(fade_outs(events), 1):
         changing, shown, dropped, doubled, held, split = check_fade(start, bursts, presented)
         print(f"fade-out {n}: {changing} palette steps, {shown} frames presented, "
