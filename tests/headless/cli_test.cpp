@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/headless/run_program.h"
+#include "tests/support/child_process.h"
 #include "tests/support/gif_decode.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,8 +16,11 @@ using testsupport::DecodeGif;
 using testsupport::GifFrame;
 using testsupport::TempDir;
 
-ProgramRun RunHeadless(const std::vector<std::string>& args) {
-  return RunProgram(INFOVIEW_HEADLESS, args);
+using testsupport::RunOutput;
+
+RunOutput RunHeadless(std::vector<std::string> args) {
+  args.insert(args.begin(), INFOVIEW_HEADLESS);
+  return testsupport::Run(args);
 }
 
 bool Exists(const std::string& path) {
@@ -33,7 +36,7 @@ std::string LastLine(const std::string& path) {
 
 TEST(Cli, EscEndsTheViewerWithExitCodeZeroAndTextModeBack) {
   TempDir dir;
-  const ProgramRun run = RunHeadless({"--keys", "wait:500 Esc", "--trace", dir / "trace.jsonl"});
+  const RunOutput run = RunHeadless({"--keys", "wait:500 Esc", "--trace", dir / "trace.jsonl"});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.err, "");
   std::ifstream trace(dir / "trace.jsonl");
@@ -57,7 +60,7 @@ TEST(Cli, RefusalsReachStandardErrorWithTheViewersExitCode) {
       {{"--free-memory", "399999", "--no-vbe"}, 1, "I need 400k of RAM please!\n"},
   };
   for (const auto& c : kCases) {
-    const ProgramRun run = RunHeadless(c.args);
+    const RunOutput run = RunHeadless(c.args);
     EXPECT_EQ(run.exit_code, c.exit_code) << c.args[0];
     EXPECT_EQ(run.err, c.err) << c.args[0];
   }
@@ -78,7 +81,7 @@ TEST(Cli, BadOptionsExit64WithOneLineNamingThem) {
       {{"--shot", "1000"}, "infoview-headless: --shot: bad value \"1000\""},
   };
   for (const auto& c : kCases) {
-    const ProgramRun run = RunHeadless(c.args);
+    const RunOutput run = RunHeadless(c.args);
     EXPECT_EQ(run.exit_code, 64) << c.args[0];
     EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
@@ -87,7 +90,7 @@ TEST(Cli, BadOptionsExit64WithOneLineNamingThem) {
 }
 
 TEST(Cli, HelpExitsZero) {
-  const ProgramRun run = RunHeadless({"--help"});
+  const RunOutput run = RunHeadless({"--help"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_NE(run.out.find("Usage: infoview-headless [OPTIONS]"), std::string::npos);
 }
@@ -104,7 +107,7 @@ TEST(Cli, UnwritableOutputIsNamedBeforeTheRunAndLeavesNothing) {
   for (const auto& output : kOutputs) {
     std::vector<std::string> args = output;
     args.push_back("--no-vbe");  // a run would print its refusal
-    const ProgramRun run = RunHeadless(args);
+    const RunOutput run = RunHeadless(args);
     EXPECT_EQ(run.exit_code, 73) << output[0];
     const std::string path = output[1].substr(output[1].find(missing));
     const std::string named = path.find('%') == std::string::npos ? path : missing + "/000.png";
@@ -115,15 +118,15 @@ TEST(Cli, UnwritableOutputIsNamedBeforeTheRunAndLeavesNothing) {
 }
 
 TEST(Cli, TimeLimitStopsTheRunWithExitCodeThree) {
-  const ProgramRun run = RunHeadless({"--max-time", "1000"});
+  const RunOutput run = RunHeadless({"--max-time", "1000"});
   EXPECT_EQ(run.exit_code, 3);
   EXPECT_EQ(run.err, "");
 }
 
 TEST(Cli, ShotsAreWrittenAndThoseNeverReachedNamed) {
   TempDir dir;
-  const ProgramRun run = RunHeadless({"--keys", "wait:500 Esc wait:3000 Space", "--shot",
-                                      "300:" + dir / "a.png", "--shot", "900000:" + dir / "b.png"});
+  const RunOutput run = RunHeadless({"--keys", "wait:500 Esc wait:3000 Space", "--shot",
+                                     "300:" + dir / "a.png", "--shot", "900000:" + dir / "b.png"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(Exists(dir / "a.png"));
   EXPECT_FALSE(Exists(dir / "b.png"));
@@ -134,7 +137,7 @@ TEST(Cli, ShotsAreWrittenAndThoseNeverReachedNamed) {
 
 TEST(Cli, ShotSeriesNumbersEveryShotUntilTheRunEnds) {
   TempDir dir;
-  const ProgramRun run =
+  const RunOutput run =
       RunHeadless({"--max-time", "1000", "--shot-every", "250:" + dir / "s%02d.png"});
   EXPECT_EQ(run.exit_code, 3);
   for (const char* name : {"s00.png", "s01.png", "s02.png", "s03.png"}) {
@@ -145,8 +148,8 @@ TEST(Cli, ShotSeriesNumbersEveryShotUntilTheRunEnds) {
 
 TEST(Cli, GifDelaysAddUpToTheRunsVirtualTime) {
   TempDir dir;
-  const ProgramRun run = RunHeadless({"--keys", "wait:1500 Esc wait:2500 Space", "--gif",
-                                      dir / "run.gif", "--trace", dir / "trace.jsonl"});
+  const RunOutput run = RunHeadless({"--keys", "wait:1500 Esc wait:2500 Space", "--gif",
+                                     dir / "run.gif", "--trace", dir / "trace.jsonl"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const DecodedGif gif = DecodeGif(dir / "run.gif");
   ASSERT_TRUE(gif.ok) << gif.error;

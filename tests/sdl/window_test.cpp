@@ -22,29 +22,24 @@ using namespace std::chrono_literals;
 const std::string kInfoview = INFOVIEW;
 const std::string kHeadless = INFOVIEW_HEADLESS;
 
-// Runs argv to its end; standard error goes with standard output.
-testsupport::RunOutput RunJoined(std::vector<std::string> argv) {
-  argv.insert(argv.begin(), {"sh", "-c", "exec \"$@\" 2>&1", "sh"});
-  return testsupport::Run(argv);
-}
-
 TEST(WindowFront, WithoutADisplaySaysSoAndSuggestsTheHeadlessFront) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("SDL_VIDEODRIVER");
-  const testsupport::RunOutput run = RunJoined({kInfoview});
+  const testsupport::RunOutput run = testsupport::Run({kInfoview});
   EXPECT_EQ(run.exit_code, 69);
-  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
-  EXPECT_NE(run.out.find("no display"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("infoview-headless"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("infoview-headless"), std::string::npos) << run.err;
 }
 
 TEST(WindowFront, ABadWindowOptionGivesOneLineAnd64) {
   for (const char* bad : {"0", "17", "two"}) {
-    const testsupport::RunOutput run = RunJoined({kInfoview, "--scale", bad});
+    const testsupport::RunOutput run = testsupport::Run({kInfoview, "--scale", bad});
     EXPECT_EQ(run.exit_code, 64) << bad;
-    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
-    EXPECT_NE(run.out.find("--scale"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find("--scale"), std::string::npos) << run.err;
   }
 }
 
@@ -61,9 +56,10 @@ TEST(WindowFront, ARefusalWritesOnlyItsMessageAndEndsWithTheViewersCode) {
                         Case{"--free-memory", "399999", 1, "I need 400k of RAM please!\n"}}) {
     std::vector<std::string> argv{kInfoview, c.option};
     if (c.value != nullptr) argv.push_back(c.value);
-    const testsupport::RunOutput run = RunJoined(argv);
+    const testsupport::RunOutput run = testsupport::Run(argv);
     EXPECT_EQ(run.exit_code, c.code) << c.option;
-    EXPECT_EQ(run.out, c.message);
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.out, "");
   }
 }
 
@@ -87,8 +83,8 @@ class WindowOnXvfb : public testing::Test {
   testsupport::Screenshot HeadlessShot(const std::string& keys, int ms) {
     const std::string path = dir_ / ("expected-" + std::to_string(ms) + ".png");
     const testsupport::RunOutput run =
-        RunJoined({kHeadless, "--keys", keys, "--shot", std::to_string(ms) + ":" + path});
-    EXPECT_EQ(run.exit_code, 0) << run.out;
+        testsupport::Run({kHeadless, "--keys", keys, "--shot", std::to_string(ms) + ":" + path});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
     testsupport::Screenshot shot;
     std::string error;
     EXPECT_TRUE(testsupport::ReadScreenshot(path, shot, error)) << error;

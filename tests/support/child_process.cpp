@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
+
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
@@ -20,15 +24,19 @@ std::vector<char*> Arguments(const std::vector<std::string>& argv) {
   return args;
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, int extra_fd, int out_fd,
-            const std::string& log = "") {
+// out and err, when not empty, are files that take the program's standard
+// output and error; the same file for both takes them in the order written.
+pid_t Spawn(const std::vector<std::string>& argv, int extra_fd, const std::string& out = "",
+            const std::string& err = "") {
+  constexpr int kCreate = O_WRONLY | O_CREAT | O_TRUNC;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (extra_fd >= 0) posix_spawn_file_actions_adddup2(&actions, extra_fd, 3);
-  if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
-  if (!log.empty()) {
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!out.empty()) posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), kCreate, 0644);
+  if (!err.empty() && err == out) {
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  } else if (!err.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), kCreate, 0644);
   }
   std::vector<char*> args = Arguments(argv);
   pid_t pid = -1;
@@ -37,11 +45,18 @@ pid_t Spawn(const std::vector<std::string>& argv, int extra_fd, int out_fd,
   return pid;
 }
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, int extra_fd,
                            const std::string& log)
-    : pid_(Spawn(argv, extra_fd, -1, log)) {}
+    : pid_(Spawn(argv, extra_fd, log, log)) {}
 
 ChildProcess::~ChildProcess() {
   if (pid_ <= 0) return;
@@ -68,19 +83,16 @@ bool ChildProcess::WaitForExit(std::chrono::milliseconds limit) {
 }
 
 RunOutput Run(const std::vector<std::string>& argv) {
+  const TempDir dir;
+  const std::string out = dir / "out", err = dir / "err";
   RunOutput result;
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return result;
-  pid_t pid = Spawn(argv, -1, pipe_fds[1]);
-  close(pipe_fds[1]);
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) result.out.append(buffer, n);
-  close(pipe_fds[0]);
+  const pid_t pid = Spawn(argv, -1, out, err);
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid) {
-    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+    result.exit_code = WEXITSTATUS(status);
   }
+  result.out = ReadAll(out);
+  result.err = ReadAll(err);
   return result;
 }
 

@@ -32,11 +32,12 @@ class ChildProcess {
   int exit_code_ = -1;
 };
 
-// Runs a program to its end and collects its standard output. The exit code
-// is -1 when it could not be started or did not exit normally.
+// Runs a program from PATH to its end and collects what it wrote. The exit
+// code is -1 when it could not be started or did not exit normally.
 struct RunOutput {
   int exit_code = -1;
-  std::string out;
+  std::string out;  // standard output
+  std::string err;  // standard error
 };
 RunOutput Run(const std::vector<std::string>& argv);
 
