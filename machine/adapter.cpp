@@ -36,9 +36,4 @@ FrameView Adapter::Frame() const {
   return {true, shown_.width, shown_.height, vram.data(), dac.Rgb(), vram_writes_};
 }
 
-void Adapter::WindowWrite(uint16_t offset, uint8_t value) {
-  window.Write(vram, offset, value);
-  ++vram_writes_;
-}
-
 }  // namespace machine

@@ -25,8 +25,11 @@ class Adapter {
 
   uint16_t mode() const { return mode_number_; }
   FrameView Frame() const;
-  // A CPU write through window A.
-  void WindowWrite(uint16_t offset, uint8_t value);
+  // A CPU write through window A; inline, as it is the cost of every pixel.
+  void WindowWrite(uint16_t offset, uint8_t value) {
+    window.Write(vram, offset, value);
+    ++vram_writes_;
+  }
 
   std::vector<uint8_t> vram;
   Dac dac;

@@ -17,7 +17,8 @@ constexpr uint64_t kPreciseStepUs = 1000;
 void Pc::State::Enter() {
   ++calls;
   CatchUp();
-  if (stop_us_ != 0 && Now() >= stop_us_) throw Stopped{};
+  // CatchUp has brought processed_us_ up to now: no second clock read.
+  if (stop_us_ != 0 && processed_us_ >= stop_us_) throw Stopped{};
 }
 
 void Pc::State::WaitUntil(uint64_t time_us) {

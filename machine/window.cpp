@@ -9,14 +9,4 @@ bool Window::Move(uint16_t position, uint32_t vram_size) {
   return true;
 }
 
-uint8_t Window::Read(const std::vector<uint8_t>& vram, uint16_t offset) const {
-  const uint32_t address = Address(offset);
-  return address < vram.size() ? vram[address] : 0xFF;
-}
-
-void Window::Write(std::vector<uint8_t>& vram, uint16_t offset, uint8_t value) const {
-  const uint32_t address = Address(offset);
-  if (address < vram.size()) vram[address] = value;
-}
-
 }  // namespace machine

@@ -16,8 +16,15 @@ class Window {
   // False (and no move) when the position lies past the end of display memory.
   bool Move(uint16_t position, uint32_t vram_size);
 
-  uint8_t Read(const std::vector<uint8_t>& vram, uint16_t offset) const;
-  void Write(std::vector<uint8_t>& vram, uint16_t offset, uint8_t value) const;
+  // Inline: every pixel the viewer draws or reads passes here.
+  uint8_t Read(const std::vector<uint8_t>& vram, uint16_t offset) const {
+    const uint32_t address = Address(offset);
+    return address < vram.size() ? vram[address] : 0xFF;
+  }
+  void Write(std::vector<uint8_t>& vram, uint16_t offset, uint8_t value) const {
+    const uint32_t address = Address(offset);
+    if (address < vram.size()) vram[address] = value;
+  }
 
  private:
   uint32_t Address(uint16_t offset) const { return position_ * granularity_bytes_ + offset; }
