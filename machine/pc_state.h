@@ -73,7 +73,17 @@ struct Pc::State {
   std::atomic<bool> inbox_pending{false};
 
  private:
-  void CatchUp();
+  // Inline, as it runs before every pixel and almost always finds nothing due.
+  void CatchUp() {
+    const uint64_t now = Now();
+    if (now > processed_us_ || inbox_pending.load(std::memory_order_acquire) || powered_off_ ||
+        (!scheduled_keys_.empty() && scheduled_keys_.begin()->first <= now)) {
+      Advance(now);
+    }
+  }
+  // Applies what is due by now: keys from other threads, power-off, scheduled
+  // keys, timer ticks and retraces.
+  void Advance(uint64_t now);
   void DrainInbox();
   void Deliver(Keystroke key);
 

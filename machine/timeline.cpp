@@ -57,10 +57,9 @@ void Pc::State::Unmask() {
   }
 }
 
-void Pc::State::CatchUp() {
+void Pc::State::Advance(uint64_t now) {
   if (inbox_pending.load(std::memory_order_acquire)) DrainInbox();
   if (powered_off_) throw Stopped{};
-  const uint64_t now = Now();
   while (!scheduled_keys_.empty() && scheduled_keys_.begin()->first <= now) {
     Deliver(scheduled_keys_.begin()->second);
     scheduled_keys_.erase(scheduled_keys_.begin());
