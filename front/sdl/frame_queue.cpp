@@ -12,13 +12,13 @@ FrameQueue::FrameQueue(std::function<void()> wake) : wake_(std::move(wake)) {
 void FrameQueue::OnRetrace(uint64_t time_us, const machine::FrameView& view) {
   ++retraces_;
   if (!view.graphics || view.width != Frame::kWidth || view.height != Frame::kHeight) return;
-  const bool first = latest_.pixels == nullptr;
   const bool new_pixels =
-      first || (view.pixels_version != latest_version_ &&
-                std::memcmp(latest_.pixels->data(), view.pixels, sizeof(Frame::Pixels)) != 0);
+      latest_.pixels == nullptr ||
+      (view.pixels_version != latest_version_ &&
+       std::memcmp(latest_.pixels->data(), view.pixels, sizeof(Frame::Pixels)) != 0);
   latest_version_ = view.pixels_version;
   const bool new_dac = std::memcmp(latest_.dac.data(), view.dac, latest_.dac.size()) != 0;
-  if (!first && !new_pixels && !new_dac) return;
+  if (!new_pixels && !new_dac) return;
   if (new_pixels) {
     // Queued frames and the window may still show the old picture: a new one.
     auto pixels = std::make_shared_for_overwrite<Frame::Pixels>();

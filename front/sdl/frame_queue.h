@@ -4,11 +4,13 @@
 // display. A frame that differs from the one before goes into a small queue
 // and the window thread is woken. An unchanged frame costs a compare of the
 // palette and nothing else: the pixels are compared only when display memory
-// was written since, and copied only when they changed, so the idle main loop,
-// which pulses the palette and leaves the pixels alone, stays cheap. The window thread presents
-// queued frames oldest first, one per refresh of the host display, so each step of a fade is shown
-// once, in order. When the window thread falls behind by more than the queue holds (a stalled
-// desktop, a host display slower than 60 Hz), the oldest waiting frame is dropped and counted.
+// was written since, and copied only when they changed, so the idle main
+// loop, which pulses the palette and leaves the pixels alone, stays cheap.
+// The window thread presents queued frames oldest first, one per refresh of
+// the host display, so each step of a fade is shown once, in order. When the
+// window thread falls behind by more than the queue holds (a stalled desktop,
+// a host display slower than 60 Hz), the oldest waiting frame is dropped and
+// counted.
 #pragma once
 
 #include <array>

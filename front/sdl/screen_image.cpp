@@ -33,14 +33,14 @@ Rect Union(Rect a, Rect b) {
 Rect ScreenImage::Show(std::unique_ptr<Frame>& frame) {
   std::swap(shown_, frame);
   const Frame& now = *shown_;
-  Rect changed = has_frame_ ? ChangedPixels(*frame) : Rect{0, 0, kWidth, kHeight};
+  const bool had_frame = frame->pixels != nullptr;
+  Rect changed = had_frame ? ChangedPixels(*frame) : Rect{0, 0, kWidth, kHeight};
   CoverIndices(changed);
   for (int i = 0; i < 256; ++i) {
     const uint32_t colour = Colour(&now.dac[3 * i]);
-    if (has_frame_ && colour != palette_[i]) changed = Union(changed, index_rects_[i]);
+    if (had_frame && colour != palette_[i]) changed = Union(changed, index_rects_[i]);
     palette_[i] = colour;
   }
-  has_frame_ = true;
   for (int y = changed.y; y < changed.y + changed.h; ++y) {
     const uint8_t* pixels = &(*now.pixels)[y * kWidth];
     uint32_t* colours = &colours_[y * kWidth];

@@ -31,7 +31,7 @@ class ScreenImage {
   // The result covers every pixel whose colour changed.
   Rect Show(std::unique_ptr<Frame>& frame);
 
-  bool has_frame() const { return has_frame_; }
+  bool has_frame() const { return shown_->pixels != nullptr; }
   const Frame& frame() const { return *shown_; }
   // Frame::kWidth x Frame::kHeight colours, row by row.
   const uint32_t* colours() const { return colours_.data(); }
@@ -44,7 +44,6 @@ class ScreenImage {
 
   std::unique_ptr<Frame> shown_;
   std::array<Rect, 256> index_rects_{};
-  bool has_frame_ = false;
   std::array<uint32_t, 256> palette_{};
   std::vector<uint32_t> colours_;
 };
