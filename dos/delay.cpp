@@ -1,58 +1,79 @@
-// The millisecond busy delay, calibrated at start against the BIOS clock tick.
+// The millisecond delay, measured against the timer itself.
 //
-// Calibration counts how many turns of a spin loop fit between two ticks. The
-// delay then runs the very same loop (same instructions, same far memory read)
-// on a word of its own that never changes, so a turn costs what it cost while
-// calibrating.
+// A spin loop calibrated once would keep time only as long as the CPU kept
+// its speed; an emulator that changes its speed, or a turbo switch, would
+// stretch or shorten every wait after it. So each wait watches the 8254's
+// channel 0, which counts the 1,193,182 Hz input clock whatever the CPU does.
+// The channel is read through its ports and never reprogrammed: the BIOS
+// runs it in mode 3 with a period of 65536 input clocks, in which the count
+// falls by two per input clock and goes through its range twice per period.
+// Successive readings therefore advance by (previous - current) / 2 input
+// clocks as long as they are less than half a period (27 ms) apart; the BIOS
+// tick count, one per period, covers a wait that an interrupt or a stalled
+// host held up longer than that.
 #include <stdint.h>
 
 #include "dos/bios_clock.h"
-#include "dos/segments.h"
 #include "platform/platform.h"
 
 namespace platform {
 namespace {
 
-uint32_t turns_per_ms;
-const uint16_t kSteadyWord = 0x55AA;
+constexpr uint16_t kTimerCounter0 = 0x40;
+constexpr uint16_t kTimerControl = 0x43;
+constexpr uint8_t kLatchCounter0 = 0x00;
+constexpr uint32_t kClocksPerPeriod = 0x10000;
 
-// Runs at most `turns` turns while the word at segment:offset still equals
-// `value`; returns the turns left.
-uint32_t Spin(uint32_t turns, uint16_t segment, uint16_t offset, uint16_t value) {
+// The latched count of channel 0. Interrupts stay off between the latch and
+// the second byte, so that nothing else can read the channel in between.
+uint16_t ReadTimerCount() {
+  uint16_t count = kLatchCounter0;
   asm volatile(
-      "movw %w[segment], %%fs\n"
-      "1:\n\t"
-      "cmpw %w[value], %%fs:(%k[offset])\n\t"
-      "jne 2f\n\t"
-      "decl %k[turns]\n\t"
-      "jnz 1b\n"
-      "2:"
-      : [turns] "+r"(turns)
-      : [segment] "r"(segment), [offset] "r"(static_cast<uint32_t>(offset)), [value] "r"(value)
-      : "cc", "memory");
-  return turns;
+      "pushfw\n\t"
+      "cli\n\t"
+      "outb %%al, %[control]\n\t"
+      "inb %[counter], %%al\n\t"
+      "movb %%al, %%ah\n\t"
+      "inb %[counter], %%al\n\t"
+      "xchgb %%al, %%ah\n\t"
+      "popfw"
+      : "+a"(count)
+      : [control] "N"(kTimerControl), [counter] "N"(kTimerCounter0)
+      : "memory");
+  return count;
 }
 
 uint16_t TickWord() {
   return ReadFarWord(dos::kBiosDataSegment, dos::kTickCountLow);
 }
 
-}  // namespace
-
-// The delay is the only service that needs starting.
-void StartRuntime() {
-  constexpr uint32_t kForever = 0xFFFFFFFF;
-  Spin(kForever, dos::kBiosDataSegment, dos::kTickCountLow, TickWord());  // to a tick edge
-  uint32_t turns_per_tick =
-      kForever - Spin(kForever, dos::kBiosDataSegment, dos::kTickCountLow, TickWord());
-  // A tick is 54.925 ms, 1099 / 20.
-  turns_per_ms = turns_per_tick * 20 / 1099;
-  if (turns_per_ms == 0) turns_per_ms = 1;
+// Input clocks in ms milliseconds, 1193.182 per millisecond, in 32 bits.
+uint32_t ClocksFor(uint16_t ms) {
+  return static_cast<uint32_t>(ms) * 1193 + static_cast<uint32_t>(ms) * 182 / 1000;
 }
 
+}  // namespace
+
+// Nothing to start: the timer runs from power-on.
+void StartRuntime() {}
+
 void DelayMs(uint16_t ms) {
-  uint16_t offset = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&kSteadyWord));
-  for (; ms != 0; --ms) Spin(turns_per_ms, dos::DataSegment(), offset, kSteadyWord);
+  const uint32_t wanted = ClocksFor(ms);
+  const uint16_t first_tick = TickWord();
+  uint16_t previous = ReadTimerCount();
+  uint32_t counted = 0;  // input clocks seen through the counter
+  while (counted < wanted) {
+    const uint16_t count = ReadTimerCount();
+    counted += static_cast<uint16_t>(previous - count) >> 1;
+    previous = count;
+    // Each tick after the first one seen marks a whole period gone by. A
+    // tick count that went backwards (midnight) says nothing.
+    const uint16_t ticks = static_cast<uint16_t>(TickWord() - first_tick);
+    if (ticks >= 2 && ticks < 0x8000) {
+      const uint32_t at_least = (static_cast<uint32_t>(ticks) - 1) * kClocksPerPeriod;
+      if (at_least > counted) counted = at_least;
+    }
+  }
 }
 
 }  // namespace platform
