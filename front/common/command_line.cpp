@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "front/common/exit_codes.h"
+
 namespace front {
 namespace {
 
@@ -98,7 +100,7 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* 
       if (c == '\n') c = ' ';
     }
     std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), message.c_str());
-    return kBadOptionExitCode;
+    return kExitUsage;
   }
   return std::nullopt;
 }

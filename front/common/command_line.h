@@ -14,9 +14,6 @@ class App;
 
 namespace front {
 
-// Exit code for a bad command line (EX_USAGE).
-inline constexpr int kBadOptionExitCode = 64;
-
 // --free-memory BYTES, --no-vbe, --modes LIST, --granularity KB; each fills
 // its part of config when given.
 void AddMachineOptions(CLI::App& app, machine::Config& config);
@@ -27,7 +24,7 @@ void AddMachineOptions(CLI::App& app, machine::Config& config);
 std::optional<std::vector<machine::VideoMode>> ParseModeList(std::string_view text);
 
 // Parses argv into app. Returns the exit code to end with at once: 0 after
-// --help (printed to standard output), kBadOptionExitCode after a bad option
+// --help (printed to standard output), kExitUsage after a bad option
 // (one line naming it on standard error). Nothing when the program goes on.
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv);
 

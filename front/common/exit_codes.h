@@ -4,7 +4,7 @@
 
 namespace front {
 
-inline constexpr int kExitViewerDone = 0;      // the viewer ended after Esc
+inline constexpr int kExitViewerDone = 0;      // the viewer ended after Esc (or its window closed)
 inline constexpr int kExitViewerNoMemory = 1;  // the viewer's refusal: too little memory
 inline constexpr int kExitViewerNoVbe = 2;     // the viewer's refusal: no usable VBE mode
 inline constexpr int kExitStopped = 3;         // the time limit stopped the run (headless)

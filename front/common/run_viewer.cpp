@@ -13,8 +13,8 @@ RunResult RunViewer(machine::Pc& pc) {
     pc.Exit(code);
     return {code, false, pc.NowUs()};
   } catch (const machine::Stopped&) {
-    pc.Exit(kStoppedExitCode);
-    return {kStoppedExitCode, true, pc.NowUs()};
+    pc.Exit(kExitStopped);
+    return {kExitStopped, true, pc.NowUs()};
   }
 }
 

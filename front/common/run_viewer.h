@@ -1,15 +1,13 @@
 // Runs the viewer on a virtual PC until it exits or the PC stops it.
 #pragma once
 
+#include "front/common/exit_codes.h"
 #include "machine/pc.h"
 
 namespace front {
 
-// Exit code given by the run when the PC stopped the viewer (stop time reached).
-inline constexpr int kStoppedExitCode = 3;
-
 struct RunResult {
-  int exit_code;  // the viewer's (0, 1, 2), or kStoppedExitCode
+  int exit_code;  // the viewer's (0, 1, 2), or kExitStopped
   bool stopped;   // the PC stopped the viewer before it exited
   uint64_t end_us;
 };

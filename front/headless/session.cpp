@@ -6,6 +6,7 @@
 
 #include "front/capture/gif_recorder.h"
 #include "front/capture/output_file.h"
+#include "front/common/exit_codes.h"
 #include "front/common/run_viewer.h"
 #include "front/headless/shot_taker.h"
 #include "machine/clock.h"
@@ -74,7 +75,7 @@ int RunSession(const Options& options) {
   Recordings recordings;
   if (!OpenOutputs(options, recordings, error)) {
     Say(error);
-    return kCannotWriteExitCode;
+    return front::kExitCannotWrite;
   }
 
   machine::VirtualClock clock;
@@ -99,7 +100,7 @@ int RunSession(const Options& options) {
   const bool recorded = FinishRecordings(options, result.end_us, recordings, error);
   if (!shots.error().empty() || !recorded) {
     Say(shots.error().empty() ? error : shots.error());
-    return kCannotWriteExitCode;
+    return front::kExitCannotWrite;
   }
   return result.exit_code;
 }

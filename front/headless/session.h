@@ -7,9 +7,6 @@
 
 namespace headless {
 
-// Exit code when an output file could not be written (EX_CANTCREAT).
-inline constexpr int kCannotWriteExitCode = 73;
-
 // Runs the session and returns the process exit code. Messages go to standard
 // error, one line each.
 int RunSession(const Options& options);

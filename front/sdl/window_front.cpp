@@ -21,6 +21,7 @@
 #include <sys/prctl.h>
 #endif
 
+#include "front/common/exit_codes.h"
 #include "front/common/run_viewer.h"
 #include "front/common/time_of_day.h"
 #include "front/sdl/display.h"
@@ -35,9 +36,6 @@
 
 namespace sdl {
 namespace {
-
-// Exit code when an output file cannot be written (EX_CANTCREAT).
-constexpr int kCannotWriteExitCode = 73;
 
 // A PC that has not shown a picture this long after power-on (no 640x480 mode
 // in its list, say) still gets its window, to take keys.
@@ -102,7 +100,7 @@ class Session {
     }
     if (const std::string stopped = recording_.Stop(pc_.NowUs()); !stopped.empty()) Say(stopped);
     if (frame_log_ != nullptr) *frame_log_ << "# dropped " << queue_.dropped() << '\n';
-    return closed ? 0 : result_.exit_code;
+    return closed ? front::kExitViewerDone : result_.exit_code;
   }
 
  private:
@@ -218,18 +216,18 @@ bool FinishLog(std::unique_ptr<LogFile>& log) {
 int RunWindowFront(const WindowOptions& options) {
   std::unique_ptr<LogFile> trace, frame_log;
   if (!OpenLog(options.trace_path, trace) || !OpenLog(options.frame_log_path, frame_log)) {
-    return kCannotWriteExitCode;
+    return front::kExitCannotWrite;
   }
   if (!StartVideo()) {
     Say("no display to open a window on (no X11 or Wayland); "
         "infoview-headless runs the viewer without one");
-    return kNoDisplayExitCode;
+    return front::kExitNoDisplay;
   }
   SDL_Window* window = CreateWindow(options.scale, options.fullscreen);
   if (window == nullptr) {
     Say(std::string("cannot open a window: ") + SDL_GetError());
     SDL_Quit();
-    return kNoDisplayExitCode;
+    return front::kExitNoDisplay;
   }
   int exit_code;
   {
@@ -245,7 +243,7 @@ int RunWindowFront(const WindowOptions& options) {
   SDL_DestroyWindow(window);
   SDL_Quit();
   const bool logs_written = FinishLog(trace) & FinishLog(frame_log);
-  return logs_written ? exit_code : kCannotWriteExitCode;
+  return logs_written ? exit_code : front::kExitCannotWrite;
 }
 
 }  // namespace sdl

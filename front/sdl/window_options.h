@@ -9,9 +9,6 @@
 
 namespace sdl {
 
-// No display to open a window on (EX_UNAVAILABLE).
-inline constexpr int kNoDisplayExitCode = 69;
-
 struct WindowOptions {
   machine::Config config;
   int scale = 0;  // 0: the largest that fits the desktop

@@ -54,7 +54,7 @@ TEST(RunViewer, TheStopTimeEndsARunningViewerAndReleasesThePc) {
   m.pc.SetTrace(&trace);
   const RunResult result = RunViewer(m.pc);
   EXPECT_TRUE(result.stopped);
-  EXPECT_EQ(result.exit_code, kStoppedExitCode);
+  EXPECT_EQ(result.exit_code, kExitStopped);
   EXPECT_EQ(result.end_us, 2'000'000u);
   EXPECT_EQ(m.pc.CurrentMode(), 0x0101);
   EXPECT_EQ(LastLine(trace.str()), "{\"t\":2000000,\"op\":\"exit\",\"code\":3}");

@@ -1,6 +1,7 @@
 // The machine options shared by the fronts: what reaches the PC's config, and
 // how a bad command line ends.
 #include "front/common/command_line.h"
+#include "front/common/exit_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(MachineOptions, BadValuesEndWithOneLineNamingTheOption) {
   };
   for (const std::vector<const char*>& args : cases) {
     const Parsed parsed = Parse(args);
-    EXPECT_EQ(parsed.exit_code, kBadOptionExitCode) << args[0];
+    EXPECT_EQ(parsed.exit_code, kExitUsage) << args[0];
     EXPECT_EQ(parsed.error.rfind("infoview: ", 0), 0u) << parsed.error;
     EXPECT_EQ(parsed.error.find('\n'), parsed.error.size() - 1) << parsed.error;
     EXPECT_NE(parsed.error.find(args[0]), std::string::npos) << parsed.error;
