@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "fuzz/table_rules.h"
-#include "tools/contentc/compile.h"
-#include "tools/contentc/content_error.h"
+#include "pack/compile.h"
+#include "pack/content_error.h"
+
+namespace pack {
 
 namespace {
 
-const ContentSources* shipped = nullptr;
+const Sources* shipped = nullptr;
 
 [[noreturn]] void Finding(const std::string& what) {
   std::fprintf(stderr, "contentc_fuzzer: %s\n", what.c_str());
@@ -43,11 +45,11 @@ int LastLine(const SourceFile& file) {
   return std::max<int>(1, static_cast<int>(AllLines(file).size()));
 }
 
-void CheckError(const ContentError& error, const ContentSources& sources) {
+void CheckError(const ContentError& error, const Sources& sources) {
   const std::string message = error.Describe();
   if (message.find('\n') != std::string::npos) Finding("a message of several lines: " + message);
   if (std::string(error.what()).empty()) Finding("an empty message: " + message);
-  if (error.file == sources.logoName) {
+  if (error.file == sources.logo_name) {
     if (error.line != 0) Finding("a line number in the logo: " + message);
     return;
   }
@@ -65,13 +67,13 @@ void CheckError(const ContentError& error, const ContentSources& sources) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  shipped = new ContentSources(ReadContentSources(CONTENT_SOURCE_DIR));
+  shipped = new Sources(ReadContentSources(CONTENT_SOURCE_DIR));
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  ContentSources sources = *shipped;
+  Sources sources = *shipped;
   const int pick = data[0] % 16;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   if (pick == 0) sources.font.text = text;
@@ -87,3 +89,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   return 0;
 }
+
+}  // namespace pack

@@ -5,6 +5,8 @@
 #include <functional>
 #include <tuple>
 
+namespace pack {
+
 namespace {
 
 constexpr int kIndexFirstRow = 26;
@@ -42,20 +44,20 @@ bool LogoColour(int index) {
   return (index >= 24 && index <= 198) || (index >= 227 && index <= 249);
 }
 
-std::string SizeRule(const ContentTables& t) {
+std::string SizeRule(const Tables& t) {
   const std::array<std::tuple<const char*, size_t, size_t>, 5> sizes{{
-      {"page store", t.pageStore.size(), kPageStoreBytes},
+      {"page store", t.page_store.size(), kPageStoreBytes},
       {"background", t.background.size(), kBackgroundBytes},
       {"credits", t.credits.size(), kCreditsBytes},
       {"logo", t.logo.size(), kLogoBytes},
-      {"logo palette", t.logoPalette.size(), kLogoPaletteBytes},
+      {"logo palette", t.logo_palette.size(), kLogoPaletteBytes},
   }};
   for (const auto& [name, size, expected] : sizes)
     if (size != expected) return std::string(name) + " holds " + std::to_string(size) + " bytes";
   return "";
 }
 
-std::string FontRule(const Font& font) {
+std::string FontRule(std::span<const uint8_t> font) {
   for (int code = 0; code < 256; ++code) {
     const bool empty = code == 0 || code == 32 || code == 255;
     if (GlyphHasInk(font, static_cast<uint8_t>(code)) == empty)
@@ -86,13 +88,13 @@ std::string EveryCell(const Screen& screen, int first, int last,
   return "";
 }
 
-std::string InkRule(const Font& font, CellAt cell, bool (*allowed)(int), const char* rule) {
+std::string InkRule(std::span<const uint8_t> font, CellAt cell, bool (*allowed)(int), const char* rule) {
   if (!GlyphHasInk(font, cell.code) || allowed(cell.attribute)) return "";
   return "ink in attribute " + std::to_string(cell.attribute) + "; " + rule;
 }
 
-std::string PageRules(const ContentTables& t) {
-  const Screen pages{"page store", t.pageStore, kScreenColumns};
+std::string PageRules(const Tables& t) {
+  const Screen pages{"page store", t.page_store, kScreenColumns};
   return EveryCell(pages, 0, pages.Rows() - 1, [&](CellAt cell, int, int row) {
     if (row % kPageRows < 2)
       return InkRule(
@@ -102,18 +104,18 @@ std::string PageRules(const ContentTables& t) {
   });
 }
 
-std::string BackgroundRules(const ContentTables& t) {
+std::string BackgroundRules(const Tables& t) {
   const Screen background{"background", t.background, kScreenColumns};
-  const Screen pages{"page store", t.pageStore, kScreenColumns};
+  const Screen pages{"page store", t.page_store, kScreenColumns};
   // Page 1 as it shows at start: its titles in rows 8 and 11, its body in 13-24.
-  std::array<int, kBackgroundRows> pageRow;
-  pageRow.fill(-1);
-  pageRow[8] = 0;
-  pageRow[11] = 1;
-  for (int b = 0; b < 12; ++b) pageRow[13 + b] = 2 + b;
+  std::array<int, kBackgroundRows> page_row;
+  page_row.fill(-1);
+  page_row[8] = 0;
+  page_row[11] = 1;
+  for (int b = 0; b < 12; ++b) page_row[13 + b] = 2 + b;
   return EveryCell(background, 0, kBackgroundRows - 1, [&](CellAt cell, int column, int row) {
-    if (pageRow[row] >= 0) {
-      const CellAt page = pages.At(column, pageRow[row]);
+    if (page_row[row] >= 0) {
+      const CellAt page = pages.At(column, page_row[row]);
       if (cell.code != page.code || cell.attribute != page.attribute)
         return std::string("differs from page 1");
       if (row == 13 && t.font[cell.code * kGlyphRows] != 0)
@@ -127,10 +129,10 @@ std::string BackgroundRules(const ContentTables& t) {
       return std::string();
     }
     if (row >= kIndexFirstRow && row < kIndexFirstRow + kIndexRows) {
-      const int firstPage = 5 * (row - kIndexFirstRow) + 1;
-      const int lastPage = std::min(firstPage + 4, 12);
+      const int first_page = 5 * (row - kIndexFirstRow) + 1;
+      const int last_page = std::min(first_page + 4, 12);
       const int a = cell.attribute;
-      const bool entry = a >= 2 * firstPage + 198 && a <= 2 * lastPage + 199;
+      const bool entry = a >= 2 * first_page + 198 && a <= 2 * last_page + 199;
       if (GlyphHasInk(t.font, cell.code) && !entry && a != 7 && a != 8 && a != 11)
         return "index ink in attribute " + std::to_string(a);
       return std::string();
@@ -140,24 +142,24 @@ std::string BackgroundRules(const ContentTables& t) {
 }
 
 // Attributes 16-23 nowhere; 200-223 in the index rows only, each of them there.
-std::string AttributeRules(const ContentTables& t) {
-  std::array<bool, 256> inIndex{};
+std::string AttributeRules(const Tables& t) {
+  std::array<bool, 256> in_index{};
   const Screen background{"background", t.background, kScreenColumns};
   for (int row = kIndexFirstRow; row < kIndexFirstRow + kIndexRows; ++row)
     for (int column = 0; column < kScreenColumns; ++column)
-      inIndex[background.At(column, row).attribute] = true;
+      in_index[background.At(column, row).attribute] = true;
   for (int a = kPageIndexFirst; a <= kPageIndexLast; ++a)
-    if (!inIndex[a]) return "attribute " + std::to_string(a) + " is missing from the page index";
-  const Screen screens[] = {{"page store", t.pageStore, kScreenColumns},
+    if (!in_index[a]) return "attribute " + std::to_string(a) + " is missing from the page index";
+  const Screen screens[] = {{"page store", t.page_store, kScreenColumns},
                             background,
                             {"credits", t.credits, kCreditsColumns}};
   for (const Screen& screen : screens) {
     std::string broken = EveryCell(screen, 0, screen.Rows() - 1, [&](CellAt cell, int, int row) {
       const int a = cell.attribute;
-      const bool indexRow = &screen.bytes == &t.background && row >= kIndexFirstRow &&
-                            row < kIndexFirstRow + kIndexRows;
+      const bool index_row = &screen.bytes == &t.background && row >= kIndexFirstRow &&
+                             row < kIndexFirstRow + kIndexRows;
       if (a >= 16 && a <= 23) return "transition attribute " + std::to_string(a);
-      if (a >= kPageIndexFirst && a <= kPageIndexLast && !indexRow)
+      if (a >= kPageIndexFirst && a <= kPageIndexLast && !index_row)
         return "page index attribute " + std::to_string(a) + " outside the index";
       if (!UsedCode(cell.code)) return "character code " + std::to_string(cell.code);
       return std::string();
@@ -167,7 +169,7 @@ std::string AttributeRules(const ContentTables& t) {
   return "";
 }
 
-std::string CreditsRules(const ContentTables& t) {
+std::string CreditsRules(const Tables& t) {
   const Screen credits{"credits", t.credits, kCreditsColumns};
   return EveryCell(credits, 0, kCreditsRows - 1, [&](CellAt cell, int, int) {
     return InkRule(
@@ -176,14 +178,14 @@ std::string CreditsRules(const ContentTables& t) {
   });
 }
 
-std::string LogoRules(const ContentTables& t) {
+std::string LogoRules(const Tables& t) {
   for (size_t i = 0; i < t.logo.size(); ++i)
     if (t.logo[i] != 0 && !LogoColour(t.logo[i]))
       return "logo pixel " + std::to_string(i) + " uses index " + std::to_string(t.logo[i]);
   for (int index = 0; index < 256; ++index) {
     const int grey = index >= 200 && index <= 225 ? (index % 2 == 0 ? 21 : 42) : 0;
     for (int k = 0; k < 3; ++k) {
-      const int level = t.logoPalette[3 * index + k];
+      const int level = t.logo_palette[3 * index + k];
       if (level > 63 || (!LogoColour(index) && level != grey))
         return "logo palette entry " + std::to_string(index) + " holds level " +
                std::to_string(level);
@@ -194,7 +196,7 @@ std::string LogoRules(const ContentTables& t) {
 
 }  // namespace
 
-std::string FirstBrokenTableRule(const ContentTables& tables) {
+std::string FirstBrokenTableRule(const Tables& tables) {
   std::string broken = SizeRule(tables);
   if (!broken.empty()) return broken;
   for (auto rule : {FontRule(tables.font), PageRules(tables), BackgroundRules(tables),
@@ -202,3 +204,5 @@ std::string FirstBrokenTableRule(const ContentTables& tables) {
     if (!rule.empty()) return rule;
   return "";
 }
+
+}  // namespace pack

@@ -5,7 +5,11 @@
 
 #include <string>
 
-#include "tools/contentc/content_tables.h"
+#include "pack/tables.h"
+
+namespace pack {
 
 // The first rule the tables break, described; empty when they keep them all.
-std::string FirstBrokenTableRule(const ContentTables& tables);
+std::string FirstBrokenTableRule(const Tables& tables);
+
+}  // namespace pack

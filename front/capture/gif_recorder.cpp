@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "front/capture/output_file.h"
-#include "front/common/dac_colour.h"
+#include "pack/dac_colour.h"
 
 namespace capture {
 namespace {
@@ -23,9 +23,9 @@ uint64_t RoundToCs(uint64_t time_us) {
 
 void SetColours(ColorMapObject* map, const uint8_t* dac) {
   for (int i = 0; i < 256; ++i) {
-    map->Colors[i].Red = front::DacTo8Bit(dac[i * 3]);
-    map->Colors[i].Green = front::DacTo8Bit(dac[i * 3 + 1]);
-    map->Colors[i].Blue = front::DacTo8Bit(dac[i * 3 + 2]);
+    map->Colors[i].Red = pack::DacTo8Bit(dac[i * 3]);
+    map->Colors[i].Green = pack::DacTo8Bit(dac[i * 3 + 1]);
+    map->Colors[i].Blue = pack::DacTo8Bit(dac[i * 3 + 2]);
   }
 }
 

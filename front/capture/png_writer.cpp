@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "front/capture/output_file.h"
-#include "front/common/dac_colour.h"
+#include "pack/dac_colour.h"
 
 namespace capture {
 namespace {
@@ -26,9 +26,9 @@ bool WritePng(const machine::FrameView& frame, std::FILE* file) {
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[256];
   for (int i = 0; i < 256; ++i) {
-    palette[i].red = front::DacTo8Bit(frame.dac[i * 3]);
-    palette[i].green = front::DacTo8Bit(frame.dac[i * 3 + 1]);
-    palette[i].blue = front::DacTo8Bit(frame.dac[i * 3 + 2]);
+    palette[i].red = pack::DacTo8Bit(frame.dac[i * 3]);
+    palette[i].green = pack::DacTo8Bit(frame.dac[i * 3 + 1]);
+    palette[i].blue = pack::DacTo8Bit(frame.dac[i * 3 + 2]);
   }
   png_set_PLTE(png, info, palette, 256);
   png_write_info(png, info);

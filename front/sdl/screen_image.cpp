@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "front/common/dac_colour.h"
+#include "pack/dac_colour.h"
 
 namespace sdl {
 namespace {
@@ -13,8 +13,8 @@ constexpr int kWidth = Frame::kWidth;
 constexpr int kHeight = Frame::kHeight;
 
 uint32_t Colour(const uint8_t* rgb) {
-  return 0xFF000000u | uint32_t{front::DacTo8Bit(rgb[0])} << 16 |
-         uint32_t{front::DacTo8Bit(rgb[1])} << 8 | front::DacTo8Bit(rgb[2]);
+  return 0xFF000000u | uint32_t{pack::DacTo8Bit(rgb[0])} << 16 |
+         uint32_t{pack::DacTo8Bit(rgb[1])} << 8 | pack::DacTo8Bit(rgb[2]);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "front/common/dac_colour.h"
+#include "pack/dac_colour.h"
 
 namespace web {
 
@@ -18,8 +18,7 @@ void FrameToRgba(const machine::FrameView& frame, uint8_t* rgba) {
   std::array<std::array<uint8_t, 4>, 256> colours;
   for (size_t i = 0; i < colours.size(); ++i) {
     const uint8_t* rgb = frame.dac + 3 * i;
-    colours[i] = {front::DacTo8Bit(rgb[0]), front::DacTo8Bit(rgb[1]), front::DacTo8Bit(rgb[2]),
-                  255};
+    colours[i] = {pack::DacTo8Bit(rgb[0]), pack::DacTo8Bit(rgb[1]), pack::DacTo8Bit(rgb[2]), 255};
   }
   for (size_t p = 0; p < pixels; ++p) std::memcpy(rgba + 4 * p, colours[frame.pixels[p]].data(), 4);
 }

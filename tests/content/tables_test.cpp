@@ -3,17 +3,19 @@
 // row checks; and the viewer's accessors, which must read the same bytes.
 #include <gtest/gtest.h>
 
-#include "tests/content/test_sources.h"
+#include "tests/pack/test_sources.h"
 #include "viewer/content/tables.h"
+
+namespace pack {
 
 namespace {
 
 class ShippedTables : public testing::Test {
  protected:
-  static void SetUpTestSuite() { tables_ = new ContentTables(CompileContent(ShippedSources())); }
+  static void SetUpTestSuite() { tables_ = new Tables(CompileContent(ShippedSources())); }
   static void TearDownTestSuite() { delete tables_; }
 
-  static const ContentTables& T() { return *tables_; }
+  static const Tables& T() { return *tables_; }
 
   // Cell (column, row) of a screen `columns` wide: {code, attribute}.
   static std::pair<uint8_t, uint8_t> CellOf(const std::vector<uint8_t>& screen, int columns,
@@ -25,53 +27,53 @@ class ShippedTables : public testing::Test {
   static bool Ink(uint8_t code) { return GlyphHasInk(T().font, code); }
 
  private:
-  static ContentTables* tables_;
+  static Tables* tables_;
 };
 
-ContentTables* ShippedTables::tables_ = nullptr;
+Tables* ShippedTables::tables_ = nullptr;
 
 TEST_F(ShippedTables, HaveTheirExactSizes) {
-  EXPECT_EQ(T().pageStore.size(), 26880u);
+  EXPECT_EQ(T().page_store.size(), 26880u);
   EXPECT_EQ(T().background.size(), 4800u);
   EXPECT_EQ(T().credits.size(), 752u);
   EXPECT_EQ(T().font.size(), 4096u);
   EXPECT_EQ(T().logo.size(), 17864u);
-  EXPECT_EQ(T().logoPalette.size(), 768u);
+  EXPECT_EQ(T().logo_palette.size(), 768u);
 }
 
 TEST_F(ShippedTables, BackgroundShowsPageOneTitlesAndBody) {
-  auto pageRow = [&](int row) {
-    return std::vector<uint8_t>(T().pageStore.begin() + row * 160,
-                                T().pageStore.begin() + (row + 1) * 160);
+  auto page_row = [&](int row) {
+    return std::vector<uint8_t>(T().page_store.begin() + row * 160,
+                                T().page_store.begin() + (row + 1) * 160);
   };
   auto backgroundRow = [&](int row) {
     return std::vector<uint8_t>(T().background.begin() + row * 160,
                                 T().background.begin() + (row + 1) * 160);
   };
-  EXPECT_EQ(pageRow(0), backgroundRow(8));
-  EXPECT_EQ(pageRow(1), backgroundRow(11));
-  for (int body = 0; body < 12; ++body) EXPECT_EQ(pageRow(2 + body), backgroundRow(13 + body));
+  EXPECT_EQ(page_row(0), backgroundRow(8));
+  EXPECT_EQ(page_row(1), backgroundRow(11));
+  for (int body = 0; body < 12; ++body) EXPECT_EQ(page_row(2 + body), backgroundRow(13 + body));
 }
 
 TEST_F(ShippedTables, IndexAttributesOccurInTheIndexRowsOnly) {
-  std::array<int, 256> inIndex{}, elsewhere{};
+  std::array<int, 256> in_index{}, elsewhere{};
   for (int row = 0; row < 30; ++row)
     for (int c = 0; c < 80; ++c)
-      ++(row >= 26 && row <= 28 ? inIndex : elsewhere)[CellOf(T().background, 80, c, row).second];
-  for (size_t i = 1; i < T().pageStore.size(); i += 2) ++elsewhere[T().pageStore[i]];
+      ++(row >= 26 && row <= 28 ? in_index : elsewhere)[CellOf(T().background, 80, c, row).second];
+  for (size_t i = 1; i < T().page_store.size(); i += 2) ++elsewhere[T().page_store[i]];
   for (size_t i = 1; i < T().credits.size(); i += 2) ++elsewhere[T().credits[i]];
   for (int a = 200; a <= 223; ++a) {
-    EXPECT_GT(inIndex[a], 0) << a;
+    EXPECT_GT(in_index[a], 0) << a;
     EXPECT_EQ(elsewhere[a], 0) << a;
   }
-  for (int a = 16; a <= 23; ++a) EXPECT_EQ(inIndex[a] + elsewhere[a], 0) << a;
+  for (int a = 16; a <= 23; ++a) EXPECT_EQ(in_index[a] + elsewhere[a], 0) << a;
 }
 
 TEST_F(ShippedTables, InkAttributesKeepToTheirRows) {
   for (int page = 0; page < 12; ++page)
     for (int row = 0; row < 14; ++row)
       for (int c = 0; c < 80; ++c) {
-        auto [code, attribute] = CellOf(T().pageStore, 80, c, page * 14 + row);
+        auto [code, attribute] = CellOf(T().page_store, 80, c, page * 14 + row);
         if (!Ink(code)) continue;
         if (row < 2)
           EXPECT_TRUE(attribute == 7 || attribute == 8) << page + 1 << ":" << row << ":" << c;
@@ -104,7 +106,7 @@ TEST_F(ShippedTables, UseOnlyTheCharactersOfTheContentSet) {
   auto allowed = [](uint8_t code) {
     return code == 32 || (code >= 33 && code <= 126) || code == 179 || code == 196 || code == 249;
   };
-  for (const auto* screen : {&T().pageStore, &T().background, &T().credits})
+  for (const auto* screen : {&T().page_store, &T().background, &T().credits})
     for (size_t i = 0; i < screen->size(); i += 2) EXPECT_TRUE(allowed((*screen)[i])) << i;
 }
 
@@ -115,9 +117,9 @@ TEST_F(ShippedTables, LogoKeepsToItsIndicesAndPalette) {
     bool logo = (i >= 24 && i <= 198) || (i >= 227 && i <= 249);
     int grey = i >= 200 && i <= 225 ? (i % 2 ? 42 : 21) : 0;
     for (int k = 0; k < 3; ++k) {
-      EXPECT_LE(T().logoPalette[3 * i + k], 63);
+      EXPECT_LE(T().logo_palette[3 * i + k], 63);
       if (!logo) {
-        EXPECT_EQ(T().logoPalette[3 * i + k], grey) << i;
+        EXPECT_EQ(T().logo_palette[3 * i + k], grey) << i;
       }
     }
   }
@@ -129,12 +131,14 @@ TEST_F(ShippedTables, ViewerAccessorsReadTheSameBytes) {
       if (byte(static_cast<uint16_t>(i)) != table[i]) return false;
     return true;
   };
-  EXPECT_TRUE(same(T().pageStore, PageStoreByte));
+  EXPECT_TRUE(same(T().page_store, PageStoreByte));
   EXPECT_TRUE(same(T().background, BackgroundScreenByte));
   EXPECT_TRUE(same(T().credits, CreditsScreenByte));
   EXPECT_TRUE(same(T().font, FontDataByte));
   EXPECT_TRUE(same(T().logo, LogoImageByte));
-  EXPECT_TRUE(same(T().logoPalette, LogoPaletteByte));
+  EXPECT_TRUE(same(T().logo_palette, LogoPaletteByte));
 }
 
 }  // namespace
+
+}  // namespace pack

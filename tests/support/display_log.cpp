@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "front/common/dac_colour.h"
+#include "pack/dac_colour.h"
 
 namespace testsupport {
 namespace {
@@ -57,7 +57,7 @@ void ExpectGifTrueToDisplay(const DecodedGif& gif, const DisplayLog& log, uint64
     ASSERT_EQ(HashBytes(canvas.indices().data(), canvas.indices().size()), shown.pixels_hash)
         << "frame " << k << " ending at " << frame_end_cs << " cs";
     std::vector<uint8_t> widened(768);
-    for (int i = 0; i < 768; ++i) widened[i] = front::DacTo8Bit(shown.dac[i]);
+    for (int i = 0; i < 768; ++i) widened[i] = pack::DacTo8Bit(shown.dac[i]);
     ASSERT_EQ(frame.palette, widened) << "frame " << k;
     std::vector<uint8_t> colours(canvas.rgb().size());
     for (size_t at = 0; at < canvas.indices().size(); ++at) {

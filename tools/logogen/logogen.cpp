@@ -15,13 +15,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <random>
 #include <vector>
 
-#include "tools/contentc/dac_level.h"
-#include "tools/contentc/indexed_png.h"
-#include "tools/contentc/logo_rules.h"
+#include "pack/dac_colour.h"
+#include "pack/indexed_png.h"
+#include "pack/logo_rules.h"
 
 namespace {
 
@@ -313,23 +314,23 @@ int main(int argc, char** argv) {
   AddStars(pixels, late);
   DrawTagLine(pixels, late, "DRIFTWOOD AUDIO . MUSIC PACK 3", 80);
 
-  IndexedImage image{kWidth, kHeight, std::vector<uint8_t>(kWidth * kHeight, 0), {}};
-  image.palette.assign(256, Rgb{0, 0, 0});
+  pack::IndexedImage image{kWidth, kHeight, std::vector<uint8_t>(kWidth * kHeight, 0), {}};
+  image.palette.assign(256, pack::Rgb{0, 0, 0});
   for (int i = 200; i <= 225; ++i) {
-    uint8_t grey = DacToByte(i % 2 == 0 ? 21 : 42);
+    uint8_t grey = pack::DacTo8Bit(i % 2 == 0 ? 21 : 42);
     image.palette[i] = {grey, grey, grey};
   }
   for (bool layer : {false, true}) {
     std::vector<int> slots;
     for (int i = 0; i < 256; ++i)
-      if (IsLogoColour(i) && (i >= 227) == layer) slots.push_back(i);
+      if (pack::IsLogoColour(i) && (i >= 227) == layer) slots.push_back(i);
     std::map<Dac, int> uses;
     for (size_t p = 0; p < pixels.size(); ++p)
       if (late[p] == layer && ToDac(pixels[p]) != Dac{0, 0, 0}) ++uses[ToDac(pixels[p])];
     std::vector<Dac> palette = Cluster(uses, slots.size());
     for (size_t k = 0; k < palette.size(); ++k)
       for (int j = 0; j < 3; ++j)
-        image.palette[slots[k]][j] = DacToByte(static_cast<uint8_t>(palette[k][j]));
+        image.palette[slots[k]][j] = pack::DacTo8Bit(static_cast<uint8_t>(palette[k][j]));
     for (size_t p = 0; p < pixels.size(); ++p) {
       if (late[p] != layer || ToDac(pixels[p]) == Dac{0, 0, 0}) continue;
       int best = 1 << 30;
@@ -341,7 +342,9 @@ int main(int argc, char** argv) {
     printf("%s: %zu colours, %zu in the palette\n", layer ? "stars and tag line" : "lettering",
            uses.size(), palette.size());
   }
-  if (!WriteIndexedPng(argv[1], image)) {
+  std::ofstream out(argv[1], std::ios::binary);
+  const std::string bytes = pack::EncodeIndexedPng(image);
+  if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
     fprintf(stderr, "logogen: cannot write %s\n", argv[1]);
     return 2;
   }

@@ -1,0 +1,19 @@
+// The contentc command line:
+//
+//   contentc [--source] DIR [--cpp FILE] [--bin-dir DIR]
+//            [--preview FILE.png [--page N | --credits]]
+//   contentc --check DIR
+//
+// Exit codes (front/common/exit_codes.h): 0 done; 65 the pack breaks a rule
+// (every problem as "file:line: message" on standard error, nothing
+// written); 66 the pack folder is missing or unreadable; 73 an output cannot
+// be written; 64 a bad command line.
+#pragma once
+
+#include <ostream>
+
+namespace contentc {
+
+int RunContentc(int argc, const char* const* argv, std::ostream& errors);
+
+}  // namespace contentc

@@ -1,0 +1,23 @@
+// The font source: all 256 glyphs in code order, each a header line
+//
+//   glyph 65 A
+//
+// (the code, then the character itself where it is printable or one of
+// │ ─ ∙) followed by 16 rows of 8 cells, '#' for ink and '.' for none.
+#pragma once
+
+#include "pack/source_lines.h"
+#include "pack/tables.h"
+
+namespace pack {
+
+struct FontSource {
+  Font font{};
+  std::array<int, 256> header_line{};  // where each glyph is written
+};
+
+// Reads the glyphs and checks the font's own rules: 0, 32 and 255 empty, every
+// other glyph inked, and the exact shapes of 179, 196 and 249.
+FontSource ParseFont(const SourceFile& file);
+
+}  // namespace pack

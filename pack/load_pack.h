@@ -1,0 +1,30 @@
+// Loading a pack: the content sources in a folder, laid out as the built-in
+// pack is (pages/01.txt to 12.txt, background.txt, credits.txt, font.txt,
+// logo.png), compiled into the viewer's tables with every rule checked.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pack/problem.h"
+#include "pack/tables.h"
+
+namespace pack {
+
+enum class LoadStatus {
+  kOk,        // tables hold the whole pack
+  kBadPack,   // problems lists what breaks the rules
+  kNoFolder,  // the folder is missing or cannot be read; one problem says so
+};
+
+struct LoadResult {
+  LoadStatus status = LoadStatus::kNoFolder;
+  Tables tables;                      // whole only when kOk
+  std::vector<Problem> problems;      // in file order, then line order
+  std::vector<std::string> built_in;  // built-in files used for missing ones, e.g. "font.txt"
+};
+
+LoadResult LoadPack(const std::filesystem::path& folder);
+
+}  // namespace pack

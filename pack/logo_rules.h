@@ -1,0 +1,28 @@
+// The logo: a 203x88 indexed picture and its palette, turned into the
+// LogoImage and the LogoPalette (6-bit DAC levels).
+//
+// Pixels use index 0 (black) and the logo colours 24-198 and 227-249 only.
+// Palette entries 0-23, 199, 226 and 250-255 are black; 200-225 are the page
+// index greys, (21, 21, 21) at even and (42, 42, 42) at odd indices. Entries
+// the file does not hold count as black.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "pack/indexed_png.h"
+
+namespace pack {
+
+struct LogoTables {
+  std::vector<uint8_t> image;
+  std::vector<uint8_t> palette;
+};
+
+bool IsLogoColour(int index);
+
+LogoTables BuildLogo(const std::string& shown_name, const IndexedImage& picture);
+
+}  // namespace pack

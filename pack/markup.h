@@ -1,0 +1,43 @@
+// The markup of one screen row. Text is taken cell by cell; '{N}' switches the
+// ink attribute to N (0-255), '{{' writes a literal '{'. In page index rows,
+// '{page P}' starts page P's index entry: its capital letters take the accent
+// attribute 2P+199, its other ink 2P+198, until the next '{...}'.
+//
+// Characters are printable ASCII, plus the UTF-8 forms of the three graphic
+// characters the font carries at their code page 437 places:
+//   │ (U+2502) -> 179   ─ (U+2500) -> 196   ∙ (U+2219) -> 249
+// A space is a blank cell; blank cells, and the cells that pad a row to its
+// width, hold a space with attribute 15.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "pack/source_lines.h"
+
+namespace pack {
+
+struct Cell {
+  uint8_t code;
+  uint8_t attribute;
+  bool operator==(const Cell&) const = default;
+};
+
+constexpr Cell kBlankCell{32, 15};
+
+// One row of a cell screen and where its source stands, for messages.
+struct CellRow {
+  std::string file;
+  int line;
+  std::vector<Cell> cells;
+};
+
+enum class EntryMarkup { kRefused, kAllowed };
+
+// Parses the line into exactly `width` cells (padding with blank cells).
+CellRow ParseMarkup(const std::string& file, const TaggedLine& line, int width,
+                    EntryMarkup entries);
+
+}  // namespace pack

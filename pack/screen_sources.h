@@ -1,0 +1,30 @@
+// The cell screen sources, written as tagged rows (see source_lines.h):
+//
+//   a page        2 title rows 'T', then 12 body rows 'B'       80 cells each
+//   background    1 rule row 'R', then 3 page index rows 'I'    80 cells each
+//   credits       8 rows 'C'                                    47 cells each
+//
+// Each parser checks the rows' own value rules with the font.
+#pragma once
+
+#include <array>
+
+#include "pack/markup.h"
+#include "pack/tables.h"
+
+namespace pack {
+
+struct PageSource {
+  std::array<CellRow, kPageRows> rows;  // 0 and 1 the titles, 2-13 the body
+};
+
+struct BackgroundSource {
+  CellRow rule;
+  std::array<CellRow, 3> index;
+};
+
+PageSource ParsePage(const SourceFile& file, const Font& font);
+BackgroundSource ParseBackground(const SourceFile& file, const Font& font);
+std::array<CellRow, kCreditsRows> ParseCredits(const SourceFile& file, const Font& font);
+
+}  // namespace pack

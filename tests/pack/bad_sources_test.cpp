@@ -1,0 +1,206 @@
+// Each case breaks one rule of the shipped sources and expects contentc's
+// message, naming the file and the line of the break.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "pack/content_error.h"
+#include "tests/pack/test_sources.h"
+
+namespace pack {
+
+namespace {
+
+struct Place {
+  std::string file;
+  int line;
+};
+
+struct BadSource {
+  const char* name;
+  std::function<Place(Sources&)> break_it;
+  const char* message;  // a part of the expected message
+};
+
+// Replaces the first line of a page that starts with `prefix`.
+std::function<Place(Sources&)> PageLine(int page, std::string prefix, std::string text) {
+  return [=](Sources& s) {
+    SourceFile& file = s.pages[page - 1];
+    return Place{file.name, ReplaceLine(file, prefix, text)};
+  };
+}
+
+std::function<Place(Sources&)> BackgroundLine(std::string prefix, std::string text) {
+  return [=](Sources& s) {
+    return Place{s.background.name, ReplaceLine(s.background, prefix, text)};
+  };
+}
+
+std::function<Place(Sources&)> CreditsLine(std::string text) {
+  return [=](Sources& s) { return Place{s.credits.name, ReplaceLine(s.credits, "C", text)}; };
+}
+
+// Sets row `row` of glyph `code`; the message names the glyph's header line,
+// or the row's own line when `at_row`.
+std::function<Place(Sources&)> GlyphRow(int code, int row, std::string text, bool at_row = false) {
+  return [=](Sources& s) {
+    SetLine(s.font, GlyphRowLine(s.font, code, row), text);
+    return Place{s.font.name, GlyphRowLine(s.font, code, at_row ? row : -1)};
+  };
+}
+
+std::function<Place(Sources&)> GlyphHeader(int code, std::string text) {
+  return [=](Sources& s) {
+    return Place{s.font.name, ReplaceLine(s.font, "glyph " + std::to_string(code), text)};
+  };
+}
+
+std::function<Place(Sources&)> LogoPixel(int x, int y, uint8_t index) {
+  return [=](Sources& s) {
+    s.logo.pixels[y * s.logo.width + x] = index;
+    return Place{s.logo_name, 0};
+  };
+}
+
+std::function<Place(Sources&)> LogoPalette(int entry, Rgb colour) {
+  return [=](Sources& s) {
+    s.logo.palette.resize(256);
+    s.logo.palette[entry] = colour;
+    return Place{s.logo_name, 0};
+  };
+}
+
+const std::string kRule = "R 15|─{7}─{8}" + [] {
+  std::string r;
+  for (int i = 0; i < 76; ++i) r += "─";
+  return r;
+}();
+
+const BadSource kBadSources[] = {
+    // Pages: structure and markup.
+    {"TitleInkOutsideSevenAndEight", PageLine(2, "T 7|", "T 7|  {14}Tracks"),
+     "title ink is 7 or 8"},
+    {"BodyInkZero", PageLine(4, "B", "B 0|  invisible"), "body ink is 1 to 15"},
+    {"BodyInkTransitionColour", PageLine(4, "B", "B 7|  {18}fading"), "body ink is 1 to 15"},
+    {"BodyInkIndexColour", PageLine(5, "B", "B 7|  {201}pulse"), "body ink is 1 to 15"},
+    {"RowTooLong", PageLine(6, "B", "B 7|" + std::string(81, 'x')), "81 cells long; at most 80"},
+    {"CharacterOutsideTheFont", PageLine(7, "B", "B 7|  café"), "U+00E9 is not in the font"},
+    {"TabInARow", PageLine(7, "B", "B 7|\tindented"), "control character 9"},
+    {"UnknownMarkup", PageLine(8, "B", "B 7|  {bold}x"), "unknown markup '{bold}'"},
+    {"UnclosedMarkup", PageLine(8, "B", "B 7|  {7 x"), "'{' without its '}'"},
+    {"EntryMarkupInAPage", PageLine(8, "B", "B 7|  {page 3}x"), "unknown markup '{page 3}'"},
+    {"ByteOrderMarkIsNotARow",
+     [](Sources& s) {
+       s.pages[8].text = "\xEF\xBB\xBF" + s.pages[8].text;
+       return Place{s.pages[8].name, ReplaceLine(s.pages[8], "T 7|", "T 7|  {9}x")};
+     },
+     "title ink is 7 or 8"},
+    {"RowWithoutTag", PageLine(9, "B", "just text"), "starts with its tag letter"},
+    {"RowWithoutColour", PageLine(9, "B", "B|text"), "starts with its tag letter"},
+    {"BodyWhereTitleBelongs", PageLine(10, "T 8|", "B 7|not a title"), "expected a 'T' row"},
+    {"ThirteenBodyRows",
+     [](Sources& s) {
+       s.pages[10].text += "B 7|one too many\n";
+       return Place{s.pages[10].name, static_cast<int>(AllLines(s.pages[10]).size())};
+     },
+     "the file has 15 rows"},
+    {"ElevenBodyRows",
+     [](Sources& s) {
+       ReplaceLine(s.pages[10], "B", "; dropped");
+       return Place{s.pages[10].name, ContentLines(s.pages[10]).back().number};
+     },
+     "the file has 13 rows"},
+    {"TopRowInkOnBackgroundRow13", PageLine(1, "B", "B 7|  a │ bar"),
+     "'│' has ink on its top glyph row"},
+    // Background: rules and index.
+    {"RuleEndsInWrongAttribute", BackgroundLine("R", kRule + "{7}─{8}─"), "column 79"},
+    {"RuleWithoutRuleGlyph", BackgroundLine("R", "R 15|-" + std::string(79, '-')),
+     "rule glyph ─ in every cell"},
+    {"IndexLabelNotInSeven", BackgroundLine("I", "I 8|Pages {page 1}Welcome"),
+     "label in attribute 7"},
+    {"IndexLabelTooLong", BackgroundLine("I", "I 7|The first five pages here {page 1}Welcome"),
+     "label runs past column 20"},
+    {"IndexEntryInWrongRow", BackgroundLine("I", "I 7|Pages {page 6}Tools"),
+     "holds the entries of pages 1 to 5"},
+    {"IndexOtherInk", BackgroundLine("I", "I 7|Pages {12}x"), "other ink in 7, 8 or 11"},
+    {"IndexEntryWithoutCapital",
+     BackgroundLine(
+         "I 7| Pages  1-5",
+         "I 7|Pages {page 1}Welcome {page 2}Two {page 3}Three {page 4}Four {page 5}five"),
+     "page 5's entry has no capital"},
+    {"IndexEntryMissing",
+     BackgroundLine("I 7| Pages  1-5", "I 7|Pages {page 1}Welcome {page 2}Two {page 3}Three"),
+     "page 4's entry has no ordinary ink"},
+    {"TwoRuleRows",
+     [](Sources& s) {
+       int line = LineStarting(s.background, "I");
+       SetLine(s.background, line, kRule + "{7}─{15}─");
+       return Place{s.background.name, line};
+     },
+     "expected a 'I' row"},
+    // Credits.
+    {"CreditsInkOutsideTheirColours", CreditsLine("C 7|  light grey"), "credits ink is 5, 8 or 13"},
+    {"CreditsRowTooLong", CreditsLine("C 5|" + std::string(48, 'x')), "at most 47 fit"},
+    // Font.
+    {"LetterWithoutInk",
+     [](Sources& s) {
+       for (int r = 0; r < 16; ++r) SetLine(s.font, GlyphRowLine(s.font, 'A', r), "........");
+       return Place{s.font.name, GlyphRowLine(s.font, 'A', -1)};
+     },
+     "glyph 65 has no ink"},
+    {"SpaceWithInk", GlyphRow(32, 5, "...#...."), "glyph 32 must be empty"},
+    {"BarInWrongColumns", GlyphRow(179, 4, "..##...."), "glyph 179 must be a bar"},
+    {"RuleGlyphInkOnTopRow", GlyphRow(196, 0, "#......."), "glyph 196 must be the rule"},
+    {"DotInWrongRows", GlyphRow(249, 9, "...##..."), "glyph 249 must be a dot"},
+    {"GlyphRowTooShort", GlyphRow(66, 3, "#######", true), "8 cells of '#'"},
+    {"GlyphRowWithOtherCharacters", GlyphRow(66, 3, "##xx##..", true), "8 cells of '#'"},
+    {"GlyphOutOfOrder", GlyphHeader(70, "glyph 71 G"),
+     "expected the header of glyph 70, 'glyph 70 F'"},
+    {"HeaderShowsAnotherCharacter", GlyphHeader(70, "glyph 70 G"),
+     "expected the header of glyph 70"},
+    // Logo.
+    {"LogoPixelUnusedIndex", LogoPixel(10, 20, 199), "pixel (10, 20) uses index 199"},
+    {"LogoPixelIndexColour", LogoPixel(0, 0, 200), "uses index 200"},
+    {"LogoPixelTransitionColour", LogoPixel(202, 87, 16), "uses index 16"},
+    {"LogoPaletteLowEntryNotBlack", LogoPalette(5, {4, 0, 0}), "palette entry 5 is (1, 0, 0)"},
+    {"LogoPaletteUnusedEntryNotBlack", LogoPalette(250, {0, 0, 255}), "entry 250"},
+    {"LogoPaletteIndexGreyWrong", LogoPalette(201, {85, 85, 85}),
+     "entry 201 is (21, 21, 21) in DAC levels; it must be (42, 42, 42)"},
+    {"LogoWrongSize",
+     [](Sources& s) {
+       s.logo.width = 200;
+       s.logo.pixels.resize(200 * 88);
+       return Place{s.logo_name, 0};
+     },
+     "200x88; the logo is 203x88"},
+};
+
+void PrintTo(const BadSource& bad, std::ostream* out) {
+  *out << bad.name;
+}
+
+class BadSourceTest : public testing::TestWithParam<BadSource> {};
+
+TEST_P(BadSourceTest, StopsWithFileLineAndMessage) {
+  Sources sources = ShippedSources();
+  Place place = GetParam().break_it(sources);
+  try {
+    CompileContent(sources);
+    FAIL() << "compiled without complaint";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file, place.file);
+    EXPECT_EQ(e.line, place.line) << e.Describe();
+    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.Describe();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BadSourceTest, testing::ValuesIn(kBadSources),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShippedSources, Compile) {
+  EXPECT_NO_THROW(CompileContent(ShippedSources()));
+}
+
+}  // namespace
+
+}  // namespace pack

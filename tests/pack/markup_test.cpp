@@ -1,0 +1,37 @@
+#include "pack/markup.h"
+
+#include <gtest/gtest.h>
+
+namespace pack {
+
+namespace {
+
+std::vector<Cell> Parse(std::string_view markup, int attribute = 7, int width = 12,
+                        EntryMarkup entries = EntryMarkup::kAllowed) {
+  return ParseMarkup("t.txt", {1, 'B', attribute, markup}, width, entries).cells;
+}
+
+TEST(Markup, ColoursChangeInlineAndBlanksCarryFifteen) {
+  EXPECT_EQ(Parse("a{14}b c", 3, 5),
+            (std::vector<Cell>{{'a', 3}, {'b', 14}, kBlankCell, {'c', 14}, kBlankCell}));
+}
+
+TEST(Markup, DoubledBraceIsALiteralInTheCurrentColour) {
+  EXPECT_EQ(Parse("{{x}", 9, 3), (std::vector<Cell>{{'{', 9}, {'x', 9}, {'}', 9}}));
+}
+
+TEST(Markup, GraphicCharactersTakeTheirCodePagePlaces) {
+  EXPECT_EQ(Parse("│─∙", 8, 3), (std::vector<Cell>{{179, 8}, {196, 8}, {249, 8}}));
+}
+
+TEST(Markup, EntryCapitalsTakeTheAccentAndTheRestTheEntryColour) {
+  // Page 3's pair is 204 and 205; '{8}' ends the entry.
+  EXPECT_EQ(Parse("{page 3}Ab-{{ {8}C", 7, 7),
+            (std::vector<Cell>{
+                {'A', 205}, {'b', 204}, {'-', 204}, {'{', 204}, kBlankCell, {'C', 8}, kBlankCell}));
+  EXPECT_EQ(Parse("{page 12}Z", 7, 1), (std::vector<Cell>{{'Z', 223}}));
+}
+
+}  // namespace
+
+}  // namespace pack
