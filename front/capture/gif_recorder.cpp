@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "front/capture/output_file.h"
@@ -38,13 +39,19 @@ bool PutLoopExtension(GifFileType* gif) {
          EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
+// giflib's output function: the bytes go to the output file.
+int WriteBytes(GifFileType* gif, const GifByteType* bytes, int size) {
+  return static_cast<int>(
+      std::fwrite(bytes, 1, static_cast<size_t>(size), static_cast<std::FILE*>(gif->UserData)));
+}
+
 }  // namespace
 
 std::unique_ptr<GifRecorder> GifRecorder::Create(const std::string& path, std::string& error) {
   std::unique_ptr<OutputFile> out = OutputFile::Create(path, error);
   if (out == nullptr) return nullptr;
   int code = 0;
-  GifFileType* gif = EGifOpenFileName(out->temp_path().c_str(), false, &code);
+  GifFileType* gif = EGifOpen(out->file(), WriteBytes, &code);
   if (gif == nullptr) {
     error = WriteError(path);
     return nullptr;
@@ -115,40 +122,35 @@ void GifRecorder::Keep(const machine::FrameView& frame) {
 // Writes the open frame: the rectangle of pixels whose index or shown colour
 // differs from the canvas, shown for delay_cs.
 void GifRecorder::WriteOpenFrame(uint64_t delay_cs) {
-  std::array<bool, 256> entry_changed{};
-  bool any_entry_changed = false;
+  const Recoloured recoloured = RecolouredEntries();
+  Rect rect =
+      ChangedRect(latest_pixels_.data(), canvas_pixels_.data(), width_, height_, &recoloured);
+  // Only unused DAC entries changed: a one-pixel frame carries the colours.
+  if (rect.empty()) rect = {0, 0, 1, 1};
+  const int transparent = FillRaster(rect, recoloured);
+  canvas_pixels_ = latest_pixels_;
+  canvas_dac_ = latest_dac_;
+  WriteShownFor(rect, transparent, delay_cs);
+}
+
+Recoloured GifRecorder::RecolouredEntries() const {
+  Recoloured recoloured{};
   for (int i = 0; i < 256; ++i) {
-    entry_changed[i] = std::memcmp(&canvas_dac_[i * 3], &latest_dac_[i * 3], 3) != 0;
-    any_entry_changed = any_entry_changed || entry_changed[i];
+    recoloured[i] = std::memcmp(&canvas_dac_[i * 3], &latest_dac_[i * 3], 3) != 0;
   }
+  return recoloured;
+}
+
+// Pixels of the rectangle that keep their index and colour become a
+// transparent index that no changed pixel uses: LZW packs them into long runs.
+int GifRecorder::FillRaster(const Rect& rect, const Recoloured& recoloured) {
   const uint8_t* now = latest_pixels_.data();
   const uint8_t* was = canvas_pixels_.data();
-  auto changed = [&](size_t at) { return was[at] != now[at] || entry_changed[now[at]]; };
-  int left = width_, right = -1, top = -1, bottom = -1;
-  for (int y = 0; y < height_; ++y) {
-    const size_t row = static_cast<size_t>(y) * width_;
-    if (!any_entry_changed && std::memcmp(was + row, now + row, width_) == 0) continue;
-    int first = 0;
-    while (first < width_ && !changed(row + first)) ++first;
-    if (first == width_) continue;
-    int last = width_ - 1;
-    while (!changed(row + last)) --last;
-    left = std::min(left, first);
-    right = std::max(right, last);
-    if (top < 0) top = y;
-    bottom = y;
-  }
-  if (top < 0) {  // only unused DAC entries changed: a one-pixel frame carries the colours
-    left = right = top = bottom = 0;
-  }
-  const Rect rect{left, top, right - left + 1, bottom - top + 1};
-
-  // Pixels of the rectangle that keep their index and colour become a
-  // transparent index that no changed pixel uses: LZW packs them into long runs.
+  auto changed = [&](size_t at) { return was[at] != now[at] || recoloured[now[at]]; };
   std::array<bool, 256> used{};
   bool unchanged_inside = false;
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    for (int x = rect.left; x < rect.left + rect.width; ++x) {
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
       const size_t at = static_cast<size_t>(y) * width_ + x;
       if (changed(at)) {
         used[now[at]] = true;
@@ -162,20 +164,22 @@ void GifRecorder::WriteOpenFrame(uint64_t delay_cs) {
                               ? static_cast<int>(free_index - used.begin())
                               : NO_TRANSPARENT_COLOR;
   raster_.clear();
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    for (int x = rect.left; x < rect.left + rect.width; ++x) {
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
       const size_t at = static_cast<size_t>(y) * width_ + x;
       const bool keep = transparent != NO_TRANSPARENT_COLOR && !changed(at);
       raster_.push_back(keep ? static_cast<uint8_t>(transparent) : now[at]);
     }
   }
-  canvas_pixels_ = latest_pixels_;
-  canvas_dac_ = latest_dac_;
+  return transparent;
+}
 
+// A GIF delay is 16 bits: a still longer than that goes on in frames that
+// repeat one pixel.
+void GifRecorder::WriteShownFor(const Rect& rect, int transparent, uint64_t delay_cs) {
   uint64_t remaining = std::max(delay_cs, kMinDelayCs);
   const uint64_t piece = remaining > 65535 ? kDelayPieceCs : remaining;
   if (!WriteImage(rect, transparent, static_cast<uint16_t>(piece))) Fail();
-  // A still longer than a GIF delay goes on in frames that repeat one pixel.
   raster_.assign(1, latest_pixels_[0]);
   for (remaining -= piece; remaining > 0 && error_.empty();) {
     const uint64_t more = remaining > 65535 ? kDelayPieceCs : remaining;
@@ -201,12 +205,11 @@ bool GifRecorder::WriteImage(const Rect& rect, int transparent, uint16_t delay_c
     gif_->Image.ColorMap = nullptr;
   }
   if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
-      EGifPutImageDesc(gif_, rect.left, rect.top, rect.width, rect.height, false, colours) !=
-          GIF_OK) {
+      EGifPutImageDesc(gif_, rect.x, rect.y, rect.w, rect.h, false, colours) != GIF_OK) {
     return false;
   }
-  for (int y = 0; y < rect.height; ++y) {
-    if (EGifPutLine(gif_, &raster_[static_cast<size_t>(y) * rect.width], rect.width) != GIF_OK) {
+  for (int y = 0; y < rect.h; ++y) {
+    if (EGifPutLine(gif_, &raster_[static_cast<size_t>(y) * rect.w], rect.w) != GIF_OK) {
       return false;
     }
   }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "front/capture/changed_rect.h"
 #include "machine/pc.h"
 
 struct GifFileType;
@@ -29,8 +30,8 @@ class OutputFile;
 
 class GifRecorder final : public machine::Observer {
  public:
-  // Opens the file (under a temporary name until Finish); nullptr and a
-  // one-line reason naming path when it cannot be created.
+  // Opens the file (output_file.h: under a temporary name until Finish, or a
+  // stream); nullptr and a one-line reason naming path when it cannot be.
   static std::unique_ptr<GifRecorder> Create(const std::string& path, std::string& error);
   ~GifRecorder() override;
   GifRecorder(const GifRecorder&) = delete;
@@ -52,10 +53,11 @@ class GifRecorder final : public machine::Observer {
   explicit GifRecorder(std::unique_ptr<OutputFile> out, GifFileType* gif);
   void Start(uint64_t time_us, const machine::FrameView& frame);
   void Keep(const machine::FrameView& frame);
-  struct Rect {
-    int left, top, width, height;
-  };
   void WriteOpenFrame(uint64_t delay_cs);
+  Recoloured RecolouredEntries() const;  // canvas_dac_ against latest_dac_
+  // The open frame's pixels in rect into raster_; the transparent index used.
+  int FillRaster(const Rect& rect, const Recoloured& recoloured);
+  void WriteShownFor(const Rect& rect, int transparent, uint64_t delay_cs);
   bool WriteImage(const Rect& rect, int transparent, uint16_t delay_cs);  // raster_ in rect
   void Fail();
 

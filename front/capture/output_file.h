@@ -1,7 +1,19 @@
-// Output files that never show half-written: each is written under a temporary
-// name in its own folder and renamed into place once complete.
+// Output files, written by one rule for every front and every kind of output
+// (shots, recordings, traces, logs).
+//
+// The path is followed through its symbolic links to the file it names, and
+// what that file is decides how it is written:
+// - a regular file, or a name that holds nothing yet: written under a
+//   temporary name beside it and renamed over it once complete, so that it
+//   never shows half-written. An existing file keeps its permission bits; a
+//   link keeps pointing at it.
+// - a device, a pipe or a socket (/dev/stdout, /dev/null, a FIFO): written in
+//   place as a stream, which cannot be all-or-nothing. Opening a pipe waits
+//   for a reader, as any Unix tool does.
+// - a folder: refused.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -9,29 +21,32 @@ namespace capture {
 
 class OutputFile {
  public:
-  // Creates the temporary file beside path; nullptr and a one-line reason
-  // naming path when that folder cannot take it.
+  // Opens the file for writing; nullptr and a one-line reason naming path
+  // when it cannot be.
   static std::unique_ptr<OutputFile> Create(const std::string& path, std::string& error);
-  ~OutputFile();  // removes the temporary file unless committed
+  ~OutputFile();  // a temporary file not committed is removed
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
   const std::string& path() const { return path_; }
-  const std::string& temp_path() const { return temp_path_; }
+  std::FILE* file() const { return file_; }
 
-  // Renames the complete temporary file to path.
+  // Flushes and closes the file and puts a temporary file in place; false
+  // with a one-line reason naming path when a write failed.
   bool Commit(std::string& error);
 
  private:
-  OutputFile(std::string path, std::string temp_path);
-  std::string path_;
-  std::string temp_path_;
+  OutputFile(std::string path, std::string target, std::string temp_path, std::FILE* file);
+  std::string path_;       // as given
+  std::string target_;     // the file it names, links followed
+  std::string temp_path_;  // empty when streamed
+  std::FILE* file_;
   bool committed_ = false;
 };
 
-// Whether a file can be written at path (its folder exists and takes new
-// files, and path is no folder), checked by creating and removing a
-// temporary file there.
+// Whether a file can be written at path by the rule above, checked before a
+// run without writing anything that stays: a temporary file is created and
+// removed beside a regular target; a stream is only checked for access.
 bool CheckWritable(const std::string& path, std::string& error);
 
 // The one-line reason for a failed write of path, from errno.

@@ -45,13 +45,7 @@ bool WritePng(const machine::FrameView& frame, std::FILE* file) {
 bool SaveIndexedPng(const machine::FrameView& frame, const std::string& path, std::string& error) {
   std::unique_ptr<OutputFile> out = OutputFile::Create(path, error);
   if (out == nullptr) return false;
-  std::FILE* file = std::fopen(out->temp_path().c_str(), "wb");
-  if (file == nullptr) {
-    error = WriteError(path);
-    return false;
-  }
-  const bool written = WritePng(frame, file);
-  if (std::fclose(file) != 0 || !written) {
+  if (!WritePng(frame, out->file())) {
     error = WriteError(path);
     return false;
   }

@@ -8,7 +8,7 @@
 
 namespace capture {
 
-// Writes frame to path (complete or not at all); false and a one-line reason
+// Writes frame to path by the rule of output_file.h; false and a one-line reason
 // naming path on failure.
 bool SaveIndexedPng(const machine::FrameView& frame, const std::string& path, std::string& error);
 

@@ -1,11 +1,12 @@
 #include "front/headless/session.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "front/capture/gif_recorder.h"
 #include "front/capture/output_file.h"
+#include "front/capture/text_file.h"
+#include "front/common/console_echo.h"
 #include "front/common/exit_codes.h"
 #include "front/common/run_viewer.h"
 #include "front/headless/shot_taker.h"
@@ -18,16 +19,9 @@ void Say(const std::string& line) {
   std::cerr << "infoview-headless: " << line << '\n';
 }
 
-// What the viewer writes on the text screen shows on standard error too.
-class ConsoleEcho final : public machine::Observer {
- public:
-  void OnConsoleLine(std::string_view text) override { std::cerr << text << '\n'; }
-};
-
 // The files written all through the run, under temporary names until it ends.
 struct Recordings {
-  std::unique_ptr<capture::OutputFile> trace_file;
-  std::ofstream trace;
+  std::unique_ptr<capture::TextFile> trace;
   std::unique_ptr<capture::GifRecorder> gif;
 };
 
@@ -35,9 +29,8 @@ struct Recordings {
 // anything runs.
 bool OpenOutputs(const Options& options, Recordings& recordings, std::string& error) {
   if (!options.trace_path.empty()) {
-    recordings.trace_file = capture::OutputFile::Create(options.trace_path, error);
-    if (recordings.trace_file == nullptr) return false;
-    recordings.trace.open(recordings.trace_file->temp_path());
+    recordings.trace = capture::TextFile::Create(options.trace_path, error);
+    if (recordings.trace == nullptr) return false;
   }
   if (!options.gif_path.empty()) {
     recordings.gif = capture::GifRecorder::Create(options.gif_path, error);
@@ -58,10 +51,9 @@ bool FinishRecordings(const Options& options, uint64_t end_us, Recordings& recor
   } else if (recordings.gif != nullptr) {
     written = recordings.gif->Finish(end_us, error);
   }
-  if (recordings.trace_file != nullptr) {
-    recordings.trace.close();
-    std::string trace_error = capture::WriteError(options.trace_path);
-    const bool trace_written = recordings.trace && recordings.trace_file->Commit(trace_error);
+  if (recordings.trace != nullptr) {
+    std::string trace_error;
+    const bool trace_written = recordings.trace->Finish(trace_error);
     if (!trace_written && written) error = trace_error;
     written = written && trace_written;
   }
@@ -82,12 +74,12 @@ int RunSession(const Options& options) {
   machine::Pc pc(options.config, clock);
   for (const ScriptedKey& key : options.keys.keys) pc.ScheduleKey(key.time_us, key.key);
   pc.SetStopTimeUs(uint64_t{options.max_time_ms} * 1000);
-  ConsoleEcho echo;
+  front::ConsoleEcho echo;
   ShotTaker shots(options.shots, options.series);
   pc.AddObserver(&echo);
   pc.AddObserver(&shots);
   if (recordings.gif != nullptr) pc.AddObserver(recordings.gif.get());
-  if (recordings.trace_file != nullptr) pc.SetTrace(&recordings.trace);
+  if (recordings.trace != nullptr) pc.SetTrace(&recordings.trace->stream());
 
   const front::RunResult result = front::RunViewer(pc);
   pc.SetTrace(nullptr);

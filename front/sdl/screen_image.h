@@ -11,17 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "front/capture/changed_rect.h"
 #include "front/sdl/frame.h"
 
 namespace sdl {
 
-struct Rect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool empty() const { return w <= 0 || h <= 0; }
-};
-
-// The smallest rectangle holding both.
-Rect Union(Rect a, Rect b);
+using capture::Rect;
 
 class ScreenImage {
  public:

@@ -21,13 +21,14 @@
 #include <sys/prctl.h>
 #endif
 
+#include "front/capture/text_file.h"
+#include "front/common/console_echo.h"
 #include "front/common/exit_codes.h"
 #include "front/common/run_viewer.h"
 #include "front/common/time_of_day.h"
 #include "front/sdl/display.h"
 #include "front/sdl/frame_queue.h"
 #include "front/sdl/host_keys.h"
-#include "front/sdl/log_file.h"
 #include "front/sdl/presenter.h"
 #include "front/sdl/recording.h"
 #include "front/sdl/screen_image.h"
@@ -52,14 +53,6 @@ void SetPreciseSleep() {
 void Say(const std::string& line) {
   std::fprintf(stderr, "infoview: %s\n", line.c_str());
 }
-
-// Refusal messages and anything else the viewer writes on the text screen.
-class ConsoleToStderr final : public machine::Observer {
- public:
-  void OnConsoleLine(std::string_view text) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  }
-};
 
 class Session {
  public:
@@ -181,7 +174,7 @@ class Session {
   std::ostream* frame_log_;
   Waker waker_;
   FrameQueue queue_;
-  ConsoleToStderr console_;
+  front::ConsoleEcho console_;
   std::unique_ptr<Presenter> presenter_;
   ScreenImage image_;
   std::unique_ptr<Frame> spare_;
@@ -195,16 +188,16 @@ class Session {
 
 // Creates the log file at path when path is not empty; false after saying why
 // it cannot be.
-bool OpenLog(const std::string& path, std::unique_ptr<LogFile>& log) {
+bool OpenLog(const std::string& path, std::unique_ptr<capture::TextFile>& log) {
   if (path.empty()) return true;
   std::string error;
-  log = LogFile::Create(path, error);
+  log = capture::TextFile::Create(path, error);
   if (log == nullptr) Say(error);
   return log != nullptr;
 }
 
 // Puts the log file in place, if any; false after saying why it cannot be.
-bool FinishLog(std::unique_ptr<LogFile>& log) {
+bool FinishLog(std::unique_ptr<capture::TextFile>& log) {
   std::string error;
   if (log == nullptr || log->Finish(error)) return true;
   Say(error);
@@ -214,7 +207,7 @@ bool FinishLog(std::unique_ptr<LogFile>& log) {
 }  // namespace
 
 int RunWindowFront(const WindowOptions& options) {
-  std::unique_ptr<LogFile> trace, frame_log;
+  std::unique_ptr<capture::TextFile> trace, frame_log;
   if (!OpenLog(options.trace_path, trace) || !OpenLog(options.frame_log_path, frame_log)) {
     return front::kExitCannotWrite;
   }

@@ -90,7 +90,7 @@ TEST(PngWriter, UnwritableFolderGivesOneLineNamingTheFileAndLeavesNothing) {
   EXPECT_TRUE(dir.Files().empty());
 
   EXPECT_FALSE(SaveIndexedPng(frame.View(), dir / "", error));  // a folder, not a file
-  EXPECT_NE(error.find("not a file name"), std::string::npos) << error;
+  EXPECT_EQ(error, "cannot write " + dir / "" + ": Is a directory");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // infoview-headless run as a program: exit codes, messages, output files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "tests/support/child_process.h"
 #include "tests/support/gif_decode.h"
@@ -115,6 +119,45 @@ TEST(Cli, UnwritableOutputIsNamedBeforeTheRunAndLeavesNothing) {
               "infoview-headless: cannot write " + named + ": No such file or directory\n");
   }
   EXPECT_TRUE(dir.Files().empty());
+}
+
+// Device nodes and pipes are made in the test's folder, never taken from /dev.
+TEST(Cli, APipeIsStreamedIntoAndStaysAPipe) {
+  TempDir dir;
+  const std::string fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string bytes;
+  std::thread reader([&] {
+    std::ifstream in(fifo, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  const RunOutput run = RunHeadless({"--keys", "wait:500 Esc wait:2500 Space", "--gif", fifo});
+  reader.join();
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  std::ofstream(dir / "copy.gif", std::ios::binary) << bytes;
+  const DecodedGif gif = DecodeGif(dir / "copy.gif");
+  EXPECT_TRUE(gif.ok) << gif.error;
+}
+
+TEST(Cli, DevicesAreWrittenInPlaceAndAFullOneEndsWith73) {
+  TempDir dir;
+  const std::string null = dir / "null", full = dir / "full";
+  if (mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+      mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+    GTEST_SKIP() << "mknod is not permitted here";
+  }
+  const RunOutput quiet = RunHeadless({"--keys", "wait:500 Esc wait:2500 Space", "--trace", null,
+                                       "--shot", "300:" + null, "--gif", null});
+  EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+  for (const char* option : {"--gif", "--trace"}) {
+    const RunOutput run = RunHeadless({"--keys", "wait:500 Esc wait:2500 Space", option, full});
+    EXPECT_EQ(run.exit_code, 73) << option;
+    EXPECT_EQ(run.err, "infoview-headless: cannot write " + full + ": No space left on device\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file(null));
+  EXPECT_TRUE(std::filesystem::is_character_file(full));
 }
 
 TEST(Cli, TimeLimitStopsTheRunWithExitCodeThree) {
