@@ -1,6 +1,6 @@
 #include "front/contentc/write_outputs.h"
 
-#include <fstream>
+#include <cstdio>
 #include <memory>
 #include <system_error>
 
@@ -16,8 +16,7 @@ std::string WriteOutputs(const std::vector<pack::TableFile>& files) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     std::unique_ptr<capture::OutputFile> out = capture::OutputFile::Create(path.string(), error);
     if (!out) return error;
-    std::ofstream stream(out->temp_path(), std::ios::binary | std::ios::trunc);
-    if (!stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !stream.flush())
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out->file()) != bytes.size())
       return capture::WriteError(path.string());
     outputs.push_back(std::move(out));
   }
