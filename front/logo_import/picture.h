@@ -1,0 +1,30 @@
+// A picture as read from a file: 8-bit RGBA, row by row, top row first.
+#pragma once
+
+#include <stdint.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace logo_import {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // 4 bytes a pixel
+  int orientation = 1;        // the EXIF orientation tag the file carried (1: none)
+};
+
+// A picture that cannot be read or used; the message names the file.
+class ImportError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Pictures larger than this on either side are refused before they are
+// decoded: a logo needs only 203x88, and a hostile header may claim anything.
+inline constexpr int kMaxPictureSide = 16384;
+inline constexpr int64_t kMaxPicturePixels = 64 * 1024 * 1024;
+
+}  // namespace logo_import

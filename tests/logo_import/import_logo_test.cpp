@@ -1,0 +1,190 @@
+// Pictures made into logos: turned upright, fitted on black, quantized into
+// the colours asked for, and still looking like what they were.
+#include "front/logo_import/import_logo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "front/logo_import/picture.h"
+#include "tests/logo_import/test_pictures.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testpictures::Rgba;
+using testpictures::Scene;
+
+constexpr int kBoxWidth = 203, kBoxHeight = 88, kFirst = 24, kColours = 175;
+
+// Mean colour of each 7x8 block of the box as the logo shows it (DAC levels
+// widened to 8 bits), and as the scene would fill the part of the box that
+// a picture of aspect width:height takes.
+struct Blocks {
+  static constexpr int kSize = 8;
+  std::vector<std::array<double, 3>> means;
+};
+
+Blocks ShownBlocks(const logo_import::ImportedLogo& logo) {
+  Blocks blocks;
+  for (int by = 0; by < kBoxHeight / Blocks::kSize; ++by)
+    for (int bx = 0; bx < kBoxWidth / Blocks::kSize; ++bx) {
+      std::array<double, 3> sum{};
+      for (int y = 0; y < Blocks::kSize; ++y)
+        for (int x = 0; x < Blocks::kSize; ++x) {
+          int index = logo.pixels[(by * Blocks::kSize + y) * kBoxWidth + bx * Blocks::kSize + x];
+          for (int c = 0; c < 3; ++c)
+            sum[c] += index == 0 ? 0 : logo.quantized.levels.at(index - kFirst)[c] * 255.0 / 63;
+        }
+      for (double& s : sum) s /= Blocks::kSize * Blocks::kSize;
+      blocks.means.push_back(sum);
+    }
+  return blocks;
+}
+
+Blocks ExpectedBlocks(const Scene& scene, int width, int height) {
+  double scale = std::min(double(kBoxWidth) / width, double(kBoxHeight) / height);
+  double shown_width = width * scale, shown_height = height * scale;
+  double left = (kBoxWidth - shown_width) / 2, top = (kBoxHeight - shown_height) / 2;
+  Blocks blocks;
+  for (int by = 0; by < kBoxHeight / Blocks::kSize; ++by)
+    for (int bx = 0; bx < kBoxWidth / Blocks::kSize; ++bx) {
+      std::array<double, 3> sum{};
+      constexpr int kSamples = 4;  // per pixel and axis
+      for (int y = 0; y < Blocks::kSize * kSamples; ++y)
+        for (int x = 0; x < Blocks::kSize * kSamples; ++x) {
+          double px = bx * Blocks::kSize + (x + 0.5) / kSamples;
+          double py = by * Blocks::kSize + (y + 0.5) / kSamples;
+          double u = (px - left) / shown_width, v = (py - top) / shown_height;
+          if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+          Rgba c = scene(u, v);
+          for (int k = 0; k < 3; ++k) sum[k] += c[k] * c[3] / 255.0;
+        }
+      for (double& s : sum) s /= Blocks::kSize * Blocks::kSize * kSamples * kSamples;
+      blocks.means.push_back(sum);
+    }
+  return blocks;
+}
+
+// The blocks differ by at most `tolerance` on average per channel, and no
+// block by more than four times that (edges blur a little when scaled).
+void ExpectLooksLike(const Blocks& shown, const Blocks& expected, double tolerance) {
+  ASSERT_EQ(shown.means.size(), expected.means.size());
+  double total = 0, worst = 0;
+  for (size_t i = 0; i < shown.means.size(); ++i)
+    for (int c = 0; c < 3; ++c) {
+      double d = std::abs(shown.means[i][c] - expected.means[i][c]);
+      total += d;
+      worst = std::max(worst, d);
+    }
+  double mean = total / (3 * shown.means.size());
+  EXPECT_LT(mean, tolerance);
+  EXPECT_LT(worst, 4 * tolerance);
+}
+
+void ExpectLogoIndices(const logo_import::ImportedLogo& logo) {
+  ASSERT_EQ(logo.pixels.size(), size_t{kBoxWidth} * kBoxHeight);
+  ASSERT_LE(logo.quantized.levels.size(), size_t{kColours});
+  for (uint8_t index : logo.pixels)
+    ASSERT_TRUE(index == 0 || (index >= kFirst && index < kFirst + logo.quantized.levels.size()))
+        << int(index);
+  for (const auto& level : logo.quantized.levels)
+    for (uint8_t l : level) ASSERT_LE(l, 63);
+}
+
+struct OrientationCase {
+  int orientation;
+};
+
+class PhotoImport : public testing::TestWithParam<int> {};
+
+// A photograph 600x400 upright, stored as a camera turned by the tag would
+// store it: upright it fills 132x88 of the box, with black on both sides.
+TEST_P(PhotoImport, StandsUprightFitsAndLooksLikeThePhoto) {
+  testsupport::TempDir dir;
+  int orientation = GetParam();
+  testpictures::WriteJpeg(dir / "photo.jpg", testpictures::Photo, 600, 400, orientation);
+  logo_import::ImportedLogo logo =
+      logo_import::ImportLogo(dir / "photo.jpg", kBoxWidth, kBoxHeight, kFirst, kColours);
+  ExpectLogoIndices(logo);
+  EXPECT_EQ(logo.orientation, orientation);
+  for (int y = 0; y < kBoxHeight; ++y)
+    for (int x : {0, 34, 168, 202}) EXPECT_EQ(logo.pixels[y * kBoxWidth + x], 0) << x << "," << y;
+  EXPECT_NE(logo.pixels[44 * kBoxWidth + 100], 0);
+  ExpectLooksLike(ShownBlocks(logo), ExpectedBlocks(testpictures::Photo, 600, 400), 6.0);
+  EXPECT_GT(logo.quantized.mean_error, 0);
+  EXPECT_LT(logo.quantized.mean_error, 6.0);  // DAC levels
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, PhotoImport, testing::Values(1, 3, 6, 8));
+
+TEST(LogoImport, TransparentPartsAreBlack) {
+  testsupport::TempDir dir;
+  testpictures::WritePng(dir / "badge.png", testpictures::BadgeWithAlpha, 300, 100);
+  logo_import::ImportedLogo logo =
+      logo_import::ImportLogo(dir / "badge.png", kBoxWidth, kBoxHeight, kFirst, kColours);
+  ExpectLogoIndices(logo);
+  ExpectLooksLike(ShownBlocks(logo), ExpectedBlocks(testpictures::BadgeWithAlpha, 300, 100), 6.0);
+  // A clear corner of the badge (inside the box, not the letterbox) shows black.
+  int corner = logo.pixels[12 * kBoxWidth + 2];
+  ASSERT_NE(corner, 0);
+  for (uint8_t level : logo.quantized.levels.at(corner - kFirst)) EXPECT_EQ(level, 0);
+}
+
+TEST(LogoImport, FewColoursStayExact) {
+  testsupport::TempDir dir;
+  auto flag = [](double u, double) -> Rgba {
+    return u < 0.5 ? Rgba{0, 85, 170, 255} : Rgba{255, 255, 255, 255};
+  };
+  testpictures::WritePng(dir / "flag.png", flag, 40, 20);  // scaled up to 176x88
+  logo_import::ImportedLogo logo =
+      logo_import::ImportLogo(dir / "flag.png", kBoxWidth, kBoxHeight, kFirst, kColours);
+  ExpectLogoIndices(logo);
+  int left = logo.pixels[40 * kBoxWidth + 30], right = logo.pixels[40 * kBoxWidth + 170];
+  EXPECT_EQ(logo.quantized.levels.at(left - kFirst), (std::array<uint8_t, 3>{0, 21, 42}));
+  EXPECT_EQ(logo.quantized.levels.at(right - kFirst), (std::array<uint8_t, 3>{63, 63, 63}));
+}
+
+TEST(LogoImport, UnreadablePicturesNameTheFile) {
+  testsupport::TempDir dir;
+  testpictures::WritePng(dir / "good.png", testpictures::Photo, 64, 48);
+  testpictures::WriteJpeg(dir / "good.jpg", testpictures::Photo, 64, 48, 1);
+  auto truncate = [&](const std::string& from, const std::string& to) {
+    std::ifstream in(dir / from, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream(dir / to, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  };
+  truncate("good.png", "half.png");
+  std::ofstream(dir / "noise.png") << "this is not a picture at all";
+  std::ofstream{dir / "empty.png"};
+  testpictures::WritePngClaimingSize(dir / "huge.png", 100000, 100000);
+  std::filesystem::create_directory(dir / "folder.png");
+  // A JPEG cut in half still decodes (libjpeg fills the rest grey), so a
+  // broken JPEG is its header alone.
+  {
+    std::ifstream in(dir / "good.jpg", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream(dir / "header.jpg", std::ios::binary) << bytes.substr(0, 40);
+  }
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.png", "cannot read the file"},
+      {"noise.png", "not a PNG or JPEG picture"},
+      {"empty.png", "too short"},
+      {"half.png", "broken"},
+      {"header.jpg", "broken"},
+      {"huge.png", "100000x100000"},
+      {"folder.png", "cannot read the file"},
+  };
+  for (const auto& [name, reason] : cases) {
+    try {
+      logo_import::ImportLogo(dir / name, kBoxWidth, kBoxHeight, kFirst, kColours);
+      ADD_FAILURE() << name << " was read";
+    } catch (const logo_import::ImportError& e) {
+      EXPECT_NE(std::string(e.what()).find(dir / name), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "tests/logo_import/test_pictures.h"
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <stddef.h>
+#include <stdio.h>
+
+#include <jpeglib.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+namespace testpictures {
+
+namespace {
+
+uint8_t Channel(double value) {
+  return static_cast<uint8_t>(std::lround(std::fmin(255.0, std::fmax(0.0, value))));
+}
+
+// The scene's pixel that a camera stores at (sx, sy) of its stored frame.
+Rgba Stored(const Scene& scene, int width, int height, int orientation, int sx, int sy) {
+  // Inverse of turning upright: where the stored pixel lands upright.
+  int x = sx, y = sy;
+  switch (orientation) {
+    case 6:
+      x = width - 1 - sy, y = sx;
+      break;  // stored a quarter turn anticlockwise
+    case 8:
+      x = sy, y = height - 1 - sx;
+      break;
+    case 3:
+      x = width - 1 - sx, y = height - 1 - sy;
+      break;
+  }
+  return scene((x + 0.5) / width, (y + 0.5) / height);
+}
+
+// An APP1 EXIF block, big-endian TIFF, one IFD entry: the orientation.
+std::vector<uint8_t> ExifBlock(int orientation) {
+  return {'E',  'x',  'i', 'f', 0, 0, 'M', 'M', 0, 42,
+          0,    0,    0,   8,  // header, IFD at 8
+          0,    1,             // one entry
+          0x01, 0x12, 0,   3,   0, 0, 0,   1,   0, static_cast<uint8_t>(orientation),
+          0,    0,    0,   0,   0, 0};  // no next IFD
+}
+
+}  // namespace
+
+Rgba Photo(double u, double v) {
+  double r = 60 + 120 * v, g = 110 + 90 * v, b = 230 - 80 * v;                       // sky
+  if (std::hypot(u - 0.75, v - 0.25) < 0.12) r = 250, g = 220, b = 60;               // sun
+  if (v > 0.65 + 0.08 * std::sin(u * 9)) r = 40 + 60 * u, g = 140 - 50 * v, b = 50;  // hills
+  if (u > 0.15 && u < 0.4 && v > 0.45 && v < 0.8) r = 200, g = 40, b = 30;           // house
+  return {Channel(r), Channel(g), Channel(b), 255};
+}
+
+Rgba BadgeWithAlpha(double u, double v) {
+  if (std::hypot((u - 0.3) * 3, v - 0.5) < 0.4) return {30, 200, 120, 255};
+  if (u > 0.55 && u < 0.95 && v > 0.3 && v < 0.7)
+    return {240, 90, 200, Channel(255 * (u - 0.55) / 0.4)};
+  return {255, 255, 255, 0};  // clear: shows black whatever its colour
+}
+
+void WriteJpeg(const std::string& path, const Scene& scene, int width, int height,
+               int orientation) {
+  bool swapped = orientation >= 5;
+  int stored_width = swapped ? height : width, stored_height = swapped ? width : height;
+  FILE* file = fopen(path.c_str(), "wb");
+  if (!file) throw std::runtime_error("cannot write " + path);
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = stored_width;
+  info.image_height = stored_height;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  if (orientation != 1) {
+    std::vector<uint8_t> exif = ExifBlock(orientation);
+    jpeg_write_marker(&info, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
+  }
+  std::vector<uint8_t> row(3 * stored_width);
+  for (int sy = 0; sy < stored_height; ++sy) {
+    for (int sx = 0; sx < stored_width; ++sx) {
+      Rgba c = Stored(scene, width, height, orientation, sx, sy);
+      for (int k = 0; k < 3; ++k) row[3 * sx + k] = c[k];
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  fclose(file);
+}
+
+void WritePng(const std::string& path, const Scene& scene, int width, int height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(4 * width * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      Rgba c = scene((x + 0.5) / width, (y + 0.5) / height);
+      std::copy(c.begin(), c.end(), &pixels[4 * (y * width + x)]);
+    }
+  if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr))
+    throw std::runtime_error("cannot write " + path);
+}
+
+void WritePngClaimingSize(const std::string& path, uint32_t width, uint32_t height) {
+  uint8_t ihdr[17] = {'I', 'H', 'D', 'R'};
+  for (int i = 0; i < 4; ++i) {
+    ihdr[4 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+    ihdr[8 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+  }
+  ihdr[12] = 8;  // 8 bits, RGB
+  ihdr[13] = 2;
+  auto put32 = [](std::ofstream& file, uint32_t value) {
+    for (int i = 0; i < 4; ++i) file.put(static_cast<char>(value >> (24 - 8 * i)));
+  };
+  std::ofstream file(path, std::ios::binary);
+  file.write("\x89PNG\r\n\x1a\n", 8);
+  put32(file, 13);
+  file.write(reinterpret_cast<const char*>(ihdr), sizeof ihdr);
+  put32(file, static_cast<uint32_t>(crc32(0, ihdr, sizeof ihdr)));
+  put32(file, 0);
+  file.write("IDAT", 4);
+  put32(file, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4)));
+}
+
+}  // namespace testpictures
