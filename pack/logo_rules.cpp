@@ -12,17 +12,16 @@ std::string Triple(int a, int b, int c) {
   return "(" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) + ")";
 }
 
-// The fixed palette entries: their grey level, or -1 for a logo colour.
-int FixedLevel(int index) {
-  if (IsLogoColour(index)) return -1;
-  if (index >= 200 && index <= 225) return index % 2 == 0 ? 21 : 42;
-  return 0;
-}
-
 }  // namespace
 
 bool IsLogoColour(int index) {
   return (index >= 24 && index <= 198) || (index >= 227 && index <= 249);
+}
+
+int FixedLogoLevel(int index) {
+  if (IsLogoColour(index)) return -1;
+  if (index >= 200 && index <= 225) return index % 2 == 0 ? 21 : 42;
+  return 0;
 }
 
 LogoTables BuildLogo(const std::string& shown_name, const IndexedImage& picture) {
@@ -42,7 +41,7 @@ LogoTables BuildLogo(const std::string& shown_name, const IndexedImage& picture)
   for (int index = 0; index < 256; ++index) {
     Rgb colour =
         index < static_cast<int>(picture.palette.size()) ? picture.palette[index] : Rgb{0, 0, 0};
-    int fixed = FixedLevel(index);
+    int fixed = FixedLogoLevel(index);
     for (int k = 0; k < 3; ++k) logo.palette[3 * index + k] = DacFrom8Bit(colour[k]);
     const uint8_t* dac = &logo.palette[3 * index];
     if (fixed >= 0 && (dac[0] != fixed || dac[1] != fixed || dac[2] != fixed))

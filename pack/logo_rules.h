@@ -23,6 +23,14 @@ struct LogoTables {
 
 bool IsLogoColour(int index);
 
+// The grey level (all three channels) of a fixed palette entry, or -1 for a
+// logo colour.
+int FixedLogoLevel(int index);
+
+// The logo colours faded in first, with the lettering; 227-249 come last.
+inline constexpr int kFirstLogoColour = 24;
+inline constexpr int kFirstFadeColours = 175;  // 24-198
+
 LogoTables BuildLogo(const std::string& shown_name, const IndexedImage& picture);
 
 }  // namespace pack

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "front/common/exit_codes.h"
+#include "front/contentc/import_logo_command.h"
 #include "front/contentc/write_outputs.h"
 #include "pack/indexed_png.h"
 #include "pack/load_pack.h"
@@ -11,11 +12,12 @@
 
 namespace contentc {
 
-int RunContentc(int argc, const char* const* argv, std::ostream& errors) {
+int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::ostream& out) {
   CLI::App app{"contentc: compiles a pack's content sources into the viewer's tables"};
   std::string source, cpp, bin_folder, preview;
   int page = 0;
   bool credits = false, check = false;
+  LogoImport logo;
   auto* source_option = app.add_option("--source", source, "folder of the pack's sources");
   app.add_option("dir", source, "the same as --source")->excludes(source_option);
   app.add_flag("--check", check, "check the pack's rules only; write nothing");
@@ -28,11 +30,23 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors) {
   app.add_flag("--credits", credits, "preview the credits screen")
       ->needs(preview_option)
       ->excludes(page_option);
+  auto* import_option =
+      app.add_option("--import-logo", logo.picture, "PNG or JPEG picture to make into a logo.png");
+  auto* output_option =
+      app.add_option("--output", logo.output, "the logo.png to write")->needs(import_option);
+  import_option->needs(output_option);
   app.footer(
       "Exit codes: 0 done, 64 a bad command line, 65 the pack breaks a rule, 66 the pack\n"
       "folder is missing or unreadable, 73 an output cannot be written.");
   try {
     app.parse(argc, argv);
+    if (*import_option) {
+      if (*cpp_option || *bin_option || check || *page_option || credits)
+        throw CLI::ValidationError("--import-logo takes only --output, --preview and --source");
+      logo.preview = preview;
+      logo.source = source;
+      return ImportLogoCommand(logo, out, errors);
+    }
     if (source.empty()) throw CLI::RequiredError("a pack folder (DIR or --source DIR)");
     if (check && (*cpp_option || *bin_option || *preview_option))
       throw CLI::ValidationError("--check writes nothing; it takes no output options");

@@ -10,10 +10,11 @@
 // be written; 64 a bad command line.
 #pragma once
 
-#include <ostream>
+#include <iostream>
 
 namespace contentc {
 
-int RunContentc(int argc, const char* const* argv, std::ostream& errors);
+int RunContentc(int argc, const char* const* argv, std::ostream& errors,
+                std::ostream& out = std::cout);
 
 }  // namespace contentc

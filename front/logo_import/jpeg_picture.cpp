@@ -92,7 +92,7 @@ bool Decode(FILE* file, ErrorManager& errors, jpeg_decompress_struct& info, Pict
 
 Picture ReadJpegPicture(const std::string& path) {
   std::unique_ptr<FILE, FileCloser> file(fopen(path.c_str(), "rb"));
-  if (!file) throw ImportError(path + ": cannot read the file: " + strerror(errno));
+  if (!file) throw ImportError(path + ": cannot read the file: " + strerror(errno), true);
   ErrorManager errors{};
   jpeg_decompress_struct info{};
   Picture picture;

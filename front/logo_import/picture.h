@@ -19,7 +19,14 @@ struct Picture {
 // A picture that cannot be read or used; the message names the file.
 class ImportError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // unreadable: the file is missing or cannot be read at all, as opposed
+  // to one that is read but is no usable picture.
+  explicit ImportError(const std::string& message, bool unreadable = false)
+      : std::runtime_error(message), unreadable_(unreadable) {}
+  bool unreadable() const { return unreadable_; }
+
+ private:
+  bool unreadable_;
 };
 
 // Pictures larger than this on either side are refused before they are

@@ -8,11 +8,11 @@ namespace logo_import {
 
 Picture ReadPicture(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw ImportError(path + ": cannot read the file: " + strerror(errno));
+  if (!file) throw ImportError(path + ": cannot read the file: " + strerror(errno), true);
   char head[8] = {};
   if (!file.read(head, sizeof head)) {
     if (file.bad() || errno == EISDIR)
-      throw ImportError(path + ": cannot read the file: " + strerror(errno));
+      throw ImportError(path + ": cannot read the file: " + strerror(errno), true);
     throw ImportError(path + ": the file is too short for a picture");
   }
   if (std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0) return ReadPngPicture(path);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "tools/contentc/dac_level.h"
+#include "pack/dac_colour.h"
 
 namespace logo_import {
 
@@ -47,7 +47,8 @@ Quantized QuantizeToDac(const Picture& picture, int max_colours) {
   const liq_palette* palette = liq_get_palette(result.get());
   for (unsigned i = 0; i < palette->count; ++i) {
     const liq_color& c = palette->entries[i];
-    quantized.levels.push_back({ByteToDac(c.r), ByteToDac(c.g), ByteToDac(c.b)});
+    quantized.levels.push_back(
+        {pack::DacFrom8Bit(c.r), pack::DacFrom8Bit(c.g), pack::DacFrom8Bit(c.b)});
   }
 
   double total = 0;

@@ -9,6 +9,7 @@
 #include "front/common/exit_codes.h"
 #include "front/contentc/run_contentc.h"
 #include "pack/indexed_png.h"
+#include "tests/logo_import/test_pictures.h"
 
 namespace contentc {
 namespace {
@@ -32,7 +33,8 @@ class ContentcRun : public testing::Test {
     std::vector<const char*> argv{"contentc"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     errors_.str("");
-    return RunContentc(static_cast<int>(argv.size()), argv.data(), errors_);
+    out_.str("");
+    return RunContentc(static_cast<int>(argv.size()), argv.data(), errors_, out_);
   }
 
   int Compile() {
@@ -46,6 +48,7 @@ class ContentcRun : public testing::Test {
 
   fs::path root_;
   std::ostringstream errors_;
+  std::ostringstream out_;
 };
 
 TEST_F(ContentcRun, WritesTheSourceAndEveryRawTable) {
@@ -131,6 +134,71 @@ TEST_F(ContentcRun, PreviewIsTheWholeScreen) {
   // Light grey (7) shows as its DAC level 42 in 8 bits.
   ASSERT_EQ(image.palette.size(), 256u);
   EXPECT_EQ(image.palette[7], (pack::Rgb{170, 170, 170}));
+}
+
+// A photograph (a JPEG its camera stored turned, with the EXIF tag) and a
+// picture with alpha become logos that load with the pack and are previewed
+// on the opening screen.
+TEST_F(ContentcRun, ImportedLogosKeepTheRules) {
+  testpictures::WriteJpeg((root_ / "photo.jpg").string(), testpictures::Photo, 640, 480, 6);
+  testpictures::WritePng((root_ / "badge.png").string(), testpictures::BadgeWithAlpha, 300, 100);
+  for (const char* picture : {"photo.jpg", "badge.png"}) {
+    SCOPED_TRACE(picture);
+    fs::path logo = root_ / "src/logo.png", preview = root_ / "opening.png";
+    ASSERT_EQ(Run({"--import-logo", (root_ / picture).string(), "--output", logo.string(),
+                   "--preview", preview.string()}),
+              0)
+        << errors_.str();
+    EXPECT_EQ(errors_.str(), "");
+    EXPECT_NE(out_.str().find("mean colour error"), std::string::npos) << out_.str();
+    EXPECT_EQ(out_.str().find("turned upright") != std::string::npos,
+              std::string(picture) == "photo.jpg")
+        << out_.str();
+    EXPECT_EQ(Run({"--check", (root_ / "src").string()}), 0) << errors_.str();
+    // The preview shows the new logo where the screen has it.
+    pack::IndexedImage opening = pack::ReadIndexedPng(preview.string(), "opening.png");
+    pack::IndexedImage written = pack::ReadIndexedPng(logo.string(), "logo.png");
+    for (int y = 0; y < 88; ++y)
+      for (int x = 0; x < 203; ++x)
+        ASSERT_EQ(opening.pixels[(25 + y) * 640 + 218 + x], written.pixels[y * 203 + x]);
+  }
+}
+
+TEST_F(ContentcRun, LogoImportThatFailsWritesNothing) {
+  std::ofstream(root_ / "noise.jpg") << "\xff\xd8\xff and then nothing like a picture";
+  testpictures::WritePng((root_ / "badge.png").string(), testpictures::BadgeWithAlpha, 30, 10);
+  fs::path logo = root_ / "new/logo.png";
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    const char* message;
+  } cases[] = {
+      {{"--import-logo", (root_ / "missing.png").string(), "--output", logo.string()},
+       front::kExitNoPack,
+       "cannot read the file"},
+      {{"--import-logo", (root_ / "noise.jpg").string(), "--output", logo.string()},
+       front::kExitBadPack,
+       "the JPEG picture is broken"},
+      // The preview's pack is the output's folder, which holds no pack.
+      {{"--import-logo", (root_ / "badge.png").string(), "--output", logo.string(), "--preview",
+        (root_ / "p.png").string()},
+       front::kExitBadPack,
+       "does not load"},
+      {{"--import-logo", (root_ / "badge.png").string(), "--output", (root_ / "src").string()},
+       front::kExitCannotWrite,
+       "cannot write"},
+      {{"--import-logo", (root_ / "badge.png").string()}, front::kExitUsage, "--output"},
+      {{"--import-logo", (root_ / "badge.png").string(), "--output", logo.string(), "--cpp", "x"},
+       front::kExitUsage,
+       "--import-logo takes only"},
+  };
+  fs::create_directory(root_ / "new");
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), c.code) << c.message;
+    EXPECT_NE(errors_.str().find(c.message), std::string::npos) << errors_.str();
+    EXPECT_TRUE(fs::is_empty(root_ / "new")) << c.message;
+    EXPECT_FALSE(fs::exists(root_ / "p.png"));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "front/contentc/import_logo_command.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "front/common/exit_codes.h"
+#include "front/contentc/write_outputs.h"
+#include "front/logo_import/import_logo.h"
+#include "pack/content_error.h"
+#include "pack/dac_colour.h"
+#include "pack/geometry.h"
+#include "pack/load_pack.h"
+#include "pack/logo_rules.h"
+#include "pack/preview.h"
+
+namespace contentc {
+
+namespace {
+
+// The imported picture as a logo.png: its colours from the first logo
+// colour on, every fixed entry as the rules want it, the rest black.
+pack::IndexedImage LogoPicture(const logo_import::ImportedLogo& logo) {
+  pack::IndexedImage picture{pack::kLogoWidth, pack::kLogoHeight, logo.pixels, {}};
+  for (int index = 0; index < 256; ++index) {
+    int fixed = pack::FixedLogoLevel(index);
+    size_t colour = static_cast<size_t>(index - pack::kFirstLogoColour);
+    std::array<uint8_t, 3> level{};
+    if (fixed >= 0)
+      level.fill(static_cast<uint8_t>(fixed));
+    else if (index >= pack::kFirstLogoColour && colour < logo.quantized.levels.size())
+      level = logo.quantized.levels[colour];
+    picture.palette.push_back(
+        {pack::DacTo8Bit(level[0]), pack::DacTo8Bit(level[1]), pack::DacTo8Bit(level[2])});
+  }
+  return picture;
+}
+
+std::string Figure(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+}  // namespace
+
+int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream& errors) {
+  logo_import::ImportedLogo logo;
+  try {
+    logo = logo_import::ImportLogo(request.picture, pack::kLogoWidth, pack::kLogoHeight,
+                                   pack::kFirstLogoColour, pack::kFirstFadeColours);
+  } catch (const logo_import::ImportError& e) {
+    errors << "contentc: " << e.what() << "\n";
+    return e.unreadable() ? front::kExitNoPack : front::kExitBadPack;
+  }
+  pack::IndexedImage picture = LogoPicture(logo);
+  pack::LogoTables tables;
+  try {
+    // Made to keep the rules; checked by them all the same.
+    tables = pack::BuildLogo(request.output, picture);
+  } catch (const pack::ContentError& e) {
+    errors << "contentc: the imported logo breaks a rule: " << e.Describe() << "\n";
+    return front::kExitBadPack;
+  }
+
+  std::vector<pack::TableFile> files{{request.output, pack::EncodeIndexedPng(picture)}};
+  if (!request.preview.empty()) {
+    std::filesystem::path source = request.source;
+    if (source.empty()) source = std::filesystem::path(request.output).parent_path();
+    if (source.empty()) source = ".";
+    pack::LoadResult loaded = pack::LoadPack(source);
+    if (loaded.status != pack::LoadStatus::kOk) {
+      errors << "contentc: the preview shows the pack in " << source.string()
+             << ", which does not load (name another with --source):\n";
+      for (const pack::Problem& problem : loaded.problems) errors << problem.Describe() << "\n";
+      return loaded.status == pack::LoadStatus::kNoFolder ? front::kExitNoPack
+                                                          : front::kExitBadPack;
+    }
+    loaded.tables.logo = tables.image;
+    loaded.tables.logo_palette = tables.palette;
+    files.push_back(
+        {request.preview, pack::EncodeIndexedPng(pack::RenderPreview(loaded.tables, 0, false))});
+  }
+  std::string failure = WriteOutputs(files);
+  if (!failure.empty()) {
+    errors << "contentc: " << failure << "\n";
+    return front::kExitCannotWrite;
+  }
+
+  out << request.output << ": " << pack::kLogoWidth << "x" << pack::kLogoHeight << " logo from "
+      << request.picture << " (" << logo.source_width << "x" << logo.source_height
+      << (logo.orientation != 1 ? ", turned upright by its EXIF orientation" : "") << "), "
+      << logo.quantized.levels.size() << " colours; mean colour error "
+      << Figure(logo.quantized.mean_error) << " DAC levels of 63\n";
+  return 0;
+}
+
+}  // namespace contentc
