@@ -1,7 +1,8 @@
 // The web page in headless Chromium, against the headless front's
 // screenshots of the same states: the opening, page 2 after Right, page 3
 // after an ignored 'm' and a typed 'M', the credits after Esc; then the page
-// between runs and a new run.
+// between runs and a new run; on a phone, the whole picture, and taps,
+// swipes and the Esc button for keys.
 //
 // Environment: as page_driver.mjs, and INFOVIEW_HEADLESS (infoview-headless).
 import { after, before, test } from 'node:test';
@@ -47,7 +48,8 @@ function expectedScreen(name, pulsingPage) {
 
 // Waits until the canvas shows the shot (outside the pulsing entry); on
 // timeout, fails with the number of pixels that still differ.
-async function waitForScreen(name, pulsingPage) {
+async function waitForScreen(name, pulsingPage, shown = page) {
+  const page = shown;
   await page.evaluate((screen) => {
     const decode = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
     window.expectedScreen = { rgba: decode(screen.rgba), compared: decode(screen.compared) };
@@ -122,11 +124,11 @@ test('after the run a key starts a new one', async () => {
   assert.deepEqual(page.errors, []);
 });
 
-test('the canvas is scaled by whole device pixels and keeps the keyboard', async () => {
+test('the canvas is scaled by whole device pixels, or down to fit, and keeps the keyboard', async () => {
   const cases = [
     { viewport: { width: 1400, height: 1000 }, deviceScaleFactor: 1, css: [1280, 960] },
     { viewport: { width: 1000, height: 800 }, deviceScaleFactor: 2, css: [960, 720] },  // 3x
-    { viewport: { width: 500, height: 400 }, deviceScaleFactor: 1, css: [640, 480] },
+    { viewport: { width: 500, height: 400 }, deviceScaleFactor: 1, css: [500, 375] },  // smooth
   ];
   for (const { viewport, deviceScaleFactor, css } of cases) {
     const other = await openViewer(browser, server.url, { viewport, deviceScaleFactor });
@@ -139,4 +141,40 @@ test('the canvas is scaled by whole device pixels and keeps the keyboard', async
     assert.equal(await other.evaluate(() => document.activeElement.id), 'display');
     await other.context().close();
   }
+});
+
+test('a phone shows the whole picture, smoothly scaled; taps, swipes and Esc are keys', async () => {
+  const phone = await openViewer(browser, server.url, {
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, phone: true,
+  });
+  const box = await phone.evaluate(() => {
+    const rect = document.getElementById('display').getBoundingClientRect();
+    return { left: rect.left, right: rect.right, width: rect.width, height: rect.height,
+             smooth: document.getElementById('display').classList.contains('smooth') };
+  });
+  assert.deepEqual(box, { left: 0, right: 390, width: 390, height: 292.5, smooth: true });
+  await waitForScreen('opening', 1, phone);
+
+  await phone.touchscreen.tap(300, 422);  // right half
+  await waitForScreen('page2', 2, phone);
+  // A swipe to the left, drawn as the pointer events a finger makes.
+  await phone.evaluate(() => {
+    const canvas = document.getElementById('display');
+    const at = (type, x) => canvas.dispatchEvent(new PointerEvent(type, {
+      pointerType: 'touch', pointerId: 7, clientX: x, clientY: 400, bubbles: true,
+    }));
+    at('pointerdown', 120);  // starts on the left half: a tap there would be Left
+    at('pointerup', 40);
+  });
+  await waitForScreen('page3', 3, phone);
+
+  assert.ok(await phone.isVisible('#escape'));
+  await phone.tap('#escape');
+  await waitForScreen('credits', 0, phone);
+  await phone.touchscreen.tap(50, 422);  // any key ends the credits
+  await phone.waitForSelector('body[data-state="ended"]', { timeout: 10000 });
+  await phone.touchscreen.tap(50, 422);  // and starts again
+  await phone.waitForSelector('body[data-state="running"]', { timeout: 5000 });
+  assert.deepEqual(phone.errors, []);
+  await phone.context().close();
 });

@@ -54,11 +54,15 @@ export async function launchBrowser() {
 
 // The viewer loaded and running in a fresh context of the browser. Options:
 // initScript, run in the page before its own scripts; viewport, in CSS pixels
-// (800 x 600 by default), and deviceScaleFactor.
-export async function openViewer(browser, url, { initScript, viewport, deviceScaleFactor } = {}) {
+// (800 x 600 by default), and deviceScaleFactor; phone, a touch screen
+// without a mouse.
+export async function openViewer(browser, url,
+                                 { initScript, viewport, deviceScaleFactor, phone } = {}) {
   const context = await browser.newContext({
     viewport: viewport || { width: 800, height: 600 },
     deviceScaleFactor: deviceScaleFactor || 1,
+    hasTouch: !!phone,
+    isMobile: !!phone,
   });
   if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
