@@ -5,6 +5,7 @@
 //   3C9h  DAC data
 //   3DAh  read: input status register 1, bit 3 the vertical retrace
 // Other ports read FFh (nothing answers) and ignore writes.
+#include "machine/bios_data_area.h"
 #include "machine/pc_state.h"
 #include "machine/retrace.h"
 
@@ -103,6 +104,7 @@ uint16_t Pc::ReadFarWord(uint16_t segment, uint16_t offset) {
     value = s.memory.Word(segment, offset);
   }
   s.trace.Line(s.Now(), "peek", {{"segment", segment}, {"offset", offset}, {"value", value}});
+  if (linear == AddressSpace::Linear(bda::kSegment, bda::kKeyboardHead)) s.NoteKeyboardPoll();
   return value;
 }
 

@@ -77,6 +77,10 @@ class Observer {
   virtual void OnRetrace(uint64_t /*time_us*/, const FrameView& /*frame*/) {}
   // A line written by the console output (without its CR LF).
   virtual void OnConsoleLine(std::string_view /*text*/) {}
+  // The program looked at the keyboard buffer (read its head pointer at
+  // 0040:001A) and found it empty, with no scheduled key still to come: it
+  // is waiting for the user. Where a replay of keys has come to rest.
+  virtual void OnKeyboardIdle(uint64_t /*time_us*/) {}
 };
 
 // Thrown out of a platform call when the run must end now: the stop time was

@@ -42,6 +42,9 @@ struct Pc::State {
   void WaitForKeystroke();
   // Interrupts enabled: what waited for them is served.
   void Unmask();
+  // The keyboard buffer's head was read: observers learn when nothing is
+  // waiting and nothing is to come.
+  void NoteKeyboardPoll();
 
   Config config;
   Clock& clock;

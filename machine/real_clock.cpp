@@ -1,7 +1,9 @@
-// The host's monotonic clock for the window front: see clock.h.
+// The host's monotonic clock for the window front, and the waits of every
+// clock that follows real time: see clock.h and host_waits.h.
 #include <thread>
 
 #include "machine/clock.h"
+#include "machine/host_waits.h"
 
 namespace machine {
 
@@ -12,6 +14,20 @@ constexpr uint64_t kSpinUs = 200;
 
 }  // namespace
 
+void HostSleepUntil(const Clock& clock, uint64_t time_us) {
+  const uint64_t now = clock.NowUs();
+  if (time_us > now) std::this_thread::sleep_for(std::chrono::microseconds(time_us - now));
+}
+
+void HostWaitUntil(const Clock& clock, uint64_t time_us) {
+  const uint64_t now = clock.NowUs();
+  if (time_us > now + kSpinUs) {
+    std::this_thread::sleep_for(std::chrono::microseconds(time_us - now - kSpinUs));
+  }
+  while (clock.NowUs() < time_us) {
+  }
+}
+
 uint64_t RealClock::NowUs() const {
   const auto elapsed = std::chrono::steady_clock::now() - start_;
   return static_cast<uint64_t>(
@@ -19,17 +35,11 @@ uint64_t RealClock::NowUs() const {
 }
 
 void RealClock::SleepUntilUs(uint64_t time_us) {
-  const uint64_t now = NowUs();
-  if (time_us > now) std::this_thread::sleep_for(std::chrono::microseconds(time_us - now));
+  HostSleepUntil(*this, time_us);
 }
 
 void RealClock::WaitUntilUs(uint64_t time_us) {
-  const uint64_t now = NowUs();
-  if (time_us > now + kSpinUs) {
-    std::this_thread::sleep_for(std::chrono::microseconds(time_us - now - kSpinUs));
-  }
-  while (NowUs() < time_us) {
-  }
+  HostWaitUntil(*this, time_us);
 }
 
 }  // namespace machine

@@ -57,6 +57,11 @@ void Pc::State::Unmask() {
   }
 }
 
+void Pc::State::NoteKeyboardPoll() {
+  if (!keyboard.Empty() || !masked_keys.empty() || !scheduled_keys_.empty()) return;
+  for (Observer* observer : observers) observer->OnKeyboardIdle(Now());
+}
+
 void Pc::State::Advance(uint64_t now) {
   if (inbox_pending.load(std::memory_order_acquire)) DrainInbox();
   if (powered_off_) throw Stopped{};

@@ -1,4 +1,4 @@
-// The built-in tables, reached only through these accessors so that another
+// The tables, reached only through these accessors so that another
 // build can place them in a memory segment of their own.
 //
 //   PageStore         12 page records of 80x14 cells          26880 bytes
