@@ -1,5 +1,6 @@
 #include "front/common/keys.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -12,9 +13,9 @@ struct NamedKey {
 };
 
 // The grey keys of an enhanced keyboard (arrows and the block above them)
-// carry E0h in the ASCII byte, alone and with Ctrl; with Alt, 0. Function
-// keys and Ctrl-Break carry 0. F11 and F12 exist only as enhanced codes.
-constexpr std::array<NamedKey, 55> kNamedKeys{{
+// carry E0h in the ASCII byte, alone and with Ctrl; with Alt, 0. Ctrl-Break
+// carries 0.
+constexpr auto kNamedKeys = std::to_array<NamedKey>({
     {"Left", {0x4B, 0xE0}},
     {"Right", {0x4D, 0xE0}},
     {"Up", {0x48, 0xE0}},
@@ -30,18 +31,6 @@ constexpr std::array<NamedKey, 55> kNamedKeys{{
     {"Space", {0x39, 0x20}},
     {"Tab", {0x0F, 0x09}},
     {"Backspace", {0x0E, 0x08}},
-    {"F1", {0x3B, 0x00}},
-    {"F2", {0x3C, 0x00}},
-    {"F3", {0x3D, 0x00}},
-    {"F4", {0x3E, 0x00}},
-    {"F5", {0x3F, 0x00}},
-    {"F6", {0x40, 0x00}},
-    {"F7", {0x41, 0x00}},
-    {"F8", {0x42, 0x00}},
-    {"F9", {0x43, 0x00}},
-    {"F10", {0x44, 0x00}},
-    {"F11", {0x85, 0x00}},
-    {"F12", {0x86, 0x00}},
     {"Ctrl-Break", {0x00, 0x00}},
     {"Shift-Tab", {0x0F, 0x00}},
     {"Ctrl-Tab", {0x94, 0x00}},
@@ -69,21 +58,35 @@ constexpr std::array<NamedKey, 55> kNamedKeys{{
     {"Alt-PgDn", {0xA1, 0x00}},
     {"Alt-Ins", {0xA2, 0x00}},
     {"Alt-Del", {0xA3, 0x00}},
-}};
+});
 
-// Function keys with a modifier: the scan codes of F1 and F11; F2-F10 and F12
-// follow them.
-struct ModifiedFunctionKeys {
+// Function keys, alone and with a modifier: the scan codes of F1 and F11;
+// F2-F10 and F12 follow them. They carry 0; F11 and F12 exist only as
+// enhanced codes.
+struct FunctionKeys {
   std::string_view prefix;
   uint8_t f1;
   uint8_t f11;
 };
 
-constexpr std::array<ModifiedFunctionKeys, 3> kModifiedFunctionKeys{{
+constexpr std::array<FunctionKeys, 4> kFunctionKeys{{
+    {"", 0x3B, 0x85},
     {"Shift-", 0x54, 0x87},
     {"Ctrl-", 0x5E, 0x89},
     {"Alt-", 0x68, 0x8B},
 }};
+constexpr std::string_view kFunctionKeyNames = "F1..F12";
+
+// Ctrl and Alt with a capital letter: control codes 1-26, Alt codes without
+// ASCII.
+constexpr std::array<std::string_view, 2> kLetterPrefixes{"Ctrl-", "Alt-"};
+// Alt with a key of the top row, from 1 to =: scan codes 78h-83h.
+constexpr std::string_view kAltTopRowPrefix = "Alt-";
+constexpr std::string_view kTopRow = "1234567890-=";
+constexpr uint8_t kAltTopRowFirstScan = 0x78;
+
+// The modifiers in the order lists name them.
+constexpr std::array<std::string_view, 3> kModifierPrefixes{"Shift-", "Ctrl-", "Alt-"};
 
 // US layout: each row of keys from its first scan code, unshifted and shifted.
 struct KeyRow {
@@ -111,31 +114,100 @@ int FunctionKeyNumber(std::string_view name) {
   return name[1] != '0' && n >= 1 && n <= 12 ? n : 0;
 }
 
-// Shift-, Ctrl- or Alt- with a function key; Ctrl- or Alt- with a capital
-// letter (control codes 1-26, Alt codes without ASCII); Alt- with a key of the
-// top row from 1 to = (scan codes 78h-83h).
-std::optional<machine::Keystroke> ModifiedKey(std::string_view name) {
-  for (const ModifiedFunctionKeys& keys : kModifiedFunctionKeys) {
+// A function key, alone or with a modifier; Ctrl- or Alt- with a capital
+// letter; Alt- with a key of the top row.
+std::optional<machine::Keystroke> FamilyKey(std::string_view name) {
+  for (const FunctionKeys& keys : kFunctionKeys) {
     if (!name.starts_with(keys.prefix)) continue;
-    const std::string_view rest = name.substr(keys.prefix.size());
-    if (const int n = FunctionKeyNumber(rest)) {
+    if (const int n = FunctionKeyNumber(name.substr(keys.prefix.size()))) {
       return machine::Keystroke{static_cast<uint8_t>(n <= 10 ? keys.f1 + n - 1 : keys.f11 + n - 11),
                                 0};
     }
-    if (rest.size() != 1 || keys.prefix == "Shift-") return std::nullopt;
-    const char c = rest[0];
-    if (c >= 'A' && c <= 'Z') {
-      const uint8_t scan = KeyForCharacter(c)->scan;
-      return machine::Keystroke{scan,
-                                static_cast<uint8_t>(keys.prefix == "Ctrl-" ? c - 'A' + 1 : 0)};
-    }
-    const size_t top_row = std::string_view("1234567890-=").find(c);
-    if (keys.prefix == "Alt-" && top_row != std::string_view::npos) {
-      return machine::Keystroke{static_cast<uint8_t>(0x78 + top_row), 0};
-    }
-    return std::nullopt;
+  }
+  if (name.size() < 2) return std::nullopt;
+  const char c = name.back();
+  const std::string_view prefix = name.substr(0, name.size() - 1);
+  if (c >= 'A' && c <= 'Z' &&
+      std::find(kLetterPrefixes.begin(), kLetterPrefixes.end(), prefix) != kLetterPrefixes.end()) {
+    return machine::Keystroke{KeyForCharacter(c)->scan,
+                              static_cast<uint8_t>(prefix == "Ctrl-" ? c - 'A' + 1 : 0)};
+  }
+  const size_t top_row = kTopRow.find(c);
+  if (prefix == kAltTopRowPrefix && top_row != std::string_view::npos) {
+    return machine::Keystroke{static_cast<uint8_t>(kAltTopRowFirstScan + top_row), 0};
   }
   return std::nullopt;
+}
+
+template <typename Names>
+std::string Join(const Names& names, std::string_view separator) {
+  std::string text;
+  for (std::string_view name : names) {
+    if (!text.empty()) text += separator;
+    text += name;
+  }
+  return text;
+}
+
+// "Ctrl-", "Shift- or Ctrl-", "Shift-, Ctrl- or Alt-".
+template <typename Prefixes>
+std::string Alternatives(const Prefixes& prefixes) {
+  std::string text;
+  for (size_t i = 0; i < prefixes.size(); ++i) {
+    if (i > 0) text += i + 1 == prefixes.size() ? " or " : ", ";
+    text += prefixes[i];
+  }
+  return text;
+}
+
+// Every name the table knows, in groups: the keys alone; the combinations of
+// a key that has no name alone (Ctrl-Break); each set of modifiers before the
+// keys that take it; the families.
+std::vector<std::string> ListKeyNames() {
+  std::vector<std::string_view> alone{}, other_combinations;
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.name.find('-') == std::string_view::npos) alone.push_back(key.name);
+  }
+  std::vector<unsigned> modifier_bits(alone.size());  // bit i: kModifierPrefixes[i]
+  for (const NamedKey& key : kNamedKeys) {
+    const size_t dash = key.name.find('-');
+    if (dash == std::string_view::npos) continue;
+    const auto base = std::find(alone.begin(), alone.end(), key.name.substr(dash + 1));
+    const auto modifier =
+        std::find(kModifierPrefixes.begin(), kModifierPrefixes.end(), key.name.substr(0, dash + 1));
+    if (base == alone.end()) {
+      other_combinations.push_back(key.name);
+    } else {
+      modifier_bits[base - alone.begin()] |= 1u << (modifier - kModifierPrefixes.begin());
+    }
+  }
+  std::vector<std::string> groups{Join(alone, " ") + " " + std::string(kFunctionKeyNames) + " " +
+                                  Join(other_combinations, " ")};
+  for (size_t i = 0; i < alone.size(); ++i) {
+    const unsigned bits = modifier_bits[i];
+    if (bits == 0 || std::find(modifier_bits.begin(), modifier_bits.begin() + i, bits) !=
+                         modifier_bits.begin() + i) {
+      continue;  // none, or a set already listed
+    }
+    std::vector<std::string_view> prefixes, keys;
+    for (size_t m = 0; m < kModifierPrefixes.size(); ++m) {
+      if ((bits & (1u << m)) != 0) prefixes.push_back(kModifierPrefixes[m]);
+    }
+    for (size_t j = i; j < alone.size(); ++j) {
+      if (modifier_bits[j] == bits) keys.push_back(alone[j]);
+    }
+    groups.push_back(Alternatives(prefixes) + " before " + Join(keys, " "));
+  }
+  std::vector<std::string_view> function_prefixes;
+  for (const FunctionKeys& keys : kFunctionKeys) {
+    if (!keys.prefix.empty()) function_prefixes.push_back(keys.prefix);
+  }
+  groups.push_back(Alternatives(function_prefixes) + " before " + std::string(kFunctionKeyNames));
+  groups.push_back(Alternatives(kLetterPrefixes) + " before A..Z");
+  std::string top_row;
+  for (char c : kTopRow) (top_row += ' ') += c;
+  groups.push_back(std::string(kAltTopRowPrefix) + " before" + top_row);
+  return groups;
 }
 
 }  // namespace
@@ -144,7 +216,7 @@ std::optional<machine::Keystroke> KeyByName(std::string_view name) {
   for (const NamedKey& named : kNamedKeys) {
     if (named.name == name) return named.key;
   }
-  return ModifiedKey(name);
+  return FamilyKey(name);
 }
 
 std::optional<machine::Keystroke> KeyForCharacter(char c) {
@@ -160,10 +232,13 @@ std::optional<machine::Keystroke> KeyForCharacter(char c) {
   return std::nullopt;
 }
 
-std::string_view KeyNames() {
-  return "Left Right Up Down Home End PgUp PgDn Ins Del Esc Enter Space Tab Backspace F1..F12 "
-         "Ctrl-Break; Shift-, Ctrl- or Alt- before F1..F12, Ctrl- or Alt- before the grey keys "
-         "and A..Z (Ctrl-C, Alt-X), Alt- before 1..0 - =, Shift-Tab";
+const std::vector<std::string>& KeyNameGroups() {
+  static const std::vector<std::string> groups = ListKeyNames();
+  return groups;
+}
+
+std::string KeyNames() {
+  return Join(KeyNameGroups(), "; ");
 }
 
 }  // namespace front

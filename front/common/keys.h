@@ -5,7 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "machine/pc.h"
 
@@ -18,7 +20,10 @@ std::optional<machine::Keystroke> KeyByName(std::string_view name);
 // layout needs it.
 std::optional<machine::Keystroke> KeyForCharacter(char c);
 
-// The names KeyByName knows, space-separated, for messages and help.
-std::string_view KeyNames();
+// The names KeyByName knows, for messages and help, drawn from the table: in
+// groups ("Left Right ...", "Ctrl- or Alt- before Left Right ...", ...), or
+// all in one line, the groups separated by "; ".
+const std::vector<std::string>& KeyNameGroups();
+std::string KeyNames();
 
 }  // namespace front

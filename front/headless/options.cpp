@@ -5,25 +5,53 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 #include "front/common/command_line.h"
+#include "front/common/exit_codes.h"
+#include "front/common/keys.h"
 
 namespace headless {
 namespace {
 
 constexpr uint32_t kTicksPerDay = 0x1800B0;  // BIOS ticks from midnight to midnight
 
-constexpr const char* kFooter =
-    R"(Key script: tokens separated by spaces, run in order from power-on.
-  wait:MS     moves the script's time on by MS milliseconds
-  a key       typed at the script's time: Left Right Up Down Esc Enter Space Tab
-              Backspace F1..F12 Ctrl-C Ctrl-Break, one printable character
-              (K, m, 7), or \s for a space
-  Example: --keys "wait:6000 Right wait:4000 Esc"
-
-Exit codes: the viewer's 0 (Esc), 1 (too little memory), 2 (no VBE);
-  3 stopped by --max-time; 64 bad option or key script; 73 an output file
-  could not be written.)";
+// The help's closing text: the key script, with the key names drawn from the
+// shared table, and the exit codes.
+std::string Footer() {
+  constexpr size_t kWidth = 79;
+  const std::string indent(16, ' ');
+  std::string keys;
+  for (const std::string& group : front::KeyNameGroups()) {
+    std::string line = indent;
+    for (size_t at = 0; at < group.size();) {
+      const size_t end = std::min(group.find(' ', at), group.size());
+      const std::string_view word = std::string_view(group).substr(at, end - at);
+      if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
+        keys += line + '\n';
+        line = indent + "  ";
+      } else if (line.size() > indent.size() && !line.ends_with("  ")) {
+        line += ' ';
+      }
+      line += word;
+      at = end + 1;
+    }
+    keys += line + '\n';
+  }
+  using std::to_string;
+  return "Key script: tokens separated by spaces, run in order from power-on.\n"
+         "  wait:MS     moves the script's time on by MS milliseconds\n"
+         "  a key       typed at the script's time: one printable character (K, m, 7),\n"
+         "              \\s for a space, or a key by name:\n" +
+         keys +
+         "  Example: --keys \"wait:6000 Right wait:4000 Esc\"\n\n"
+         "Exit codes: the viewer's " +
+         to_string(front::kExitViewerDone) + " (Esc), " + to_string(front::kExitViewerNoMemory) +
+         " (too little memory), " + to_string(front::kExitViewerNoVbe) + " (no VBE);\n  " +
+         to_string(front::kExitStopped) + " stopped by --max-time; " +
+         to_string(front::kExitUsage) + " bad option or key script; " +
+         to_string(front::kExitCannotWrite) + " an output file\n  could not be written.";
+}
 
 // "MS:TEXT" of --shot and --shot-every: milliseconds, then the rest.
 bool SplitTimeAndText(const std::string& value, uint32_t& ms, std::string& text) {
@@ -101,7 +129,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
       "infoview-headless: runs the viewer on a virtual PC on a virtual clock, "
       "with scripted keys, screenshots, a GIF recording and a trace.",
       "infoview-headless"};
-  app.footer(kFooter);
+  app.footer(Footer());
   Options options;
   AddRecordingOptions(app, options);
   front::AddMachineOptions(app, options.config);

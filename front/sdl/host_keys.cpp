@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstring>
-#include <string>
+#include <string_view>
 
+#include "front/common/key_press.h"
 #include "front/common/keys.h"
 
 namespace sdl {
@@ -48,23 +49,8 @@ bool IsKeypad(SDL_Keycode key) {
   return key >= SDLK_KP_DIVIDE && key <= SDLK_KP_PERIOD;
 }
 
-// The BIOS checks Alt first, then Ctrl, then Shift.
-const char* ModifierPrefix(uint16_t mod) {
-  if ((mod & KMOD_LALT) != 0) return "Alt-";
-  if ((mod & KMOD_CTRL) != 0) return "Ctrl-";
-  if ((mod & KMOD_SHIFT) != 0) return "Shift-";
-  return "";
-}
-
-// The key with its modifier where the table has that combination, else the
-// key alone (Shift+Left types what Left types).
-std::optional<machine::Keystroke> Named(const std::string& prefix, const std::string& base) {
-  if (!prefix.empty()) {
-    if (std::optional<machine::Keystroke> combined = front::KeyByName(prefix + base)) {
-      return combined;
-    }
-  }
-  return front::KeyByName(base);
+front::HeldModifiers Held(uint16_t mod) {
+  return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_LALT) != 0};
 }
 
 HostKey Type(std::optional<machine::Keystroke> keystroke) {
@@ -88,13 +74,12 @@ HostKey KeyboardMapper::KeyDown(const SDL_Keysym& key, bool repeat) {
     result = Type(front::KeyByName("Ctrl-Break"));
   } else if (const NamedHostKey* named = FindNamed(code);
              named != nullptr && !(named->keypad && (mod & KMOD_NUM) != 0)) {
-    result = Type(Named(ModifierPrefix(mod), named->name));
-    if (named->keypad) result.keystroke.ascii = 0;
+    result = Type(front::KeyPress(named->name, Held(mod), named->keypad));
   } else if (code >= 0 && code < 0x80 && code > ' ' && (mod & (KMOD_CTRL | KMOD_LALT)) != 0 &&
              !IsKeypad(code)) {
     // Ctrl and Alt with a character key give control and Alt codes.
     const char character = static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
-    result = Type(front::KeyByName(std::string(ModifierPrefix(mod)) + character));
+    result = Type(front::KeyPress(std::string_view(&character, 1), Held(mod)));
   }
   swallow_text_ = result.action != HostAction::kNone;
   return result;

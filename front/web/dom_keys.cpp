@@ -2,9 +2,9 @@
 #include "front/web/dom_keys.h"
 
 #include <array>
-#include <string>
 #include <utility>
 
+#include "front/common/key_press.h"
 #include "front/common/keys.h"
 
 namespace web {
@@ -49,22 +49,6 @@ std::string_view TableName(std::string_view key) {
   return {};
 }
 
-// The BIOS checks Alt first, then Ctrl, then Shift.
-std::string_view ModifierPrefix(const DomKey& press) {
-  if (press.alt) return "Alt-";
-  if (press.ctrl) return "Ctrl-";
-  if (press.shift) return "Shift-";
-  return {};
-}
-
-// The key with its modifier where the table has that combination, else alone.
-std::optional<machine::Keystroke> Named(std::string_view prefix, std::string_view name) {
-  if (!prefix.empty()) {
-    if (auto combined = front::KeyByName(std::string(prefix) + std::string(name))) return combined;
-  }
-  return front::KeyByName(name);
-}
-
 // The character of a letter or top-row key as printed on a US keyboard
 // ("KeyK" 'K', "Digit1" '1', "Minus" '-'), for Ctrl and Alt combinations,
 // whose KeyboardEvent.key depends on the layout and the system; else 0.
@@ -85,16 +69,14 @@ std::optional<machine::Keystroke> KeystrokeForDomKey(const DomKey& press) {
   if (press.ctrl && (press.key == "Pause" || press.key == "Cancel")) {
     return front::KeyByName("Ctrl-Break");
   }
+  const front::HeldModifiers held{press.shift, press.ctrl, press.alt};
   if (const std::string_view name = TableName(press.key); !name.empty()) {
-    auto keystroke = Named(ModifierPrefix(press), name);
-    // The keypad's copies of the grey keys (Num Lock off) carry 00h, not E0h.
-    if (keystroke && press.code.starts_with("Numpad") && name != "Enter") keystroke->ascii = 0;
-    return keystroke;
+    return front::KeyPress(name, held, press.code.starts_with("Numpad"));
   }
   if (press.ctrl || press.alt) {
     const char c = UsKeyCharacter(press.code);
     if (c == 0) return std::nullopt;
-    return front::KeyByName(std::string(ModifierPrefix(press)) + c);
+    return front::KeyPress(std::string_view(&c, 1), held);
   }
   if (press.key.size() == 1) return front::KeyForCharacter(press.key[0]);
   return std::nullopt;

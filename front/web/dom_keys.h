@@ -5,9 +5,8 @@
 // Printable characters are what the user typed on whatever layout ('K' is 75
 // everywhere), with the scan code of that character on a US keyboard. Keys
 // without a character (arrows, function keys, Esc, Enter, ...) and
-// combinations with Ctrl or Alt are named for the shared table, with their
-// modifier where the table has that combination (Shift-Tab, Ctrl-Left, Alt-X),
-// else alone (Shift with Left types Left).
+// combinations with Ctrl or Alt are named for the shared table and typed by
+// the shared rule for modifiers (front/common/key_press.h).
 #pragma once
 
 #include <optional>

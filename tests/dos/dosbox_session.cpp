@@ -5,7 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <thread>
+
+#include "tests/support/window_capture.h"
 
 namespace dostest {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using testsupport::ChildProcess;
-using testsupport::ReadScreenshot;
 using testsupport::Run;
 using testsupport::RunOutput;
 using testsupport::Screenshot;
@@ -109,33 +109,12 @@ void DosBoxSession::Type(const std::string& keys) {
   if (argv.size() > 4) Run(argv);
 }
 
-std::string DosBoxSession::Capture() {
-  char name[32];
-  snprintf(name, sizeof name, "%03d.png", captures_++);
-  std::string path = (fs::path(folder_) / "capture" / name).string();
-  RunOutput shot = Run({"import", "-silent", "-window", window_, "png24:" + path});
-  return shot.exit_code == 0 ? path : "";
-}
-
 Screenshot DosBoxSession::CaptureUntil(const std::function<bool(const Screenshot&)>& wanted,
                                        std::chrono::milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  Screenshot last;
-  std::string last_path;
-  for (;;) {
-    std::string path = Capture();
-    Screenshot screen;
-    std::string error;
-    if (!path.empty() && ReadScreenshot(path, screen, error)) {
-      if (!last_path.empty()) fs::remove(last_path);
-      last = std::move(screen);
-      last_path = path;
-      if (wanted(last)) break;
-    }
-    if (std::chrono::steady_clock::now() >= end) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
-  return last;
+  char name[32];
+  snprintf(name, sizeof name, "%03d.png", captures_++);
+  return testsupport::CaptureWindowUntil(window_, (fs::path(folder_) / "capture" / name).string(),
+                                         wanted, limit);
 }
 
 int DosBoxSession::ExitCode() const {

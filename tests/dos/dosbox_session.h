@@ -38,11 +38,9 @@ class DosBoxSession {
   bool WaitForProgram(const std::string& program);
   // Types keys into DOSBox, xdotool names separated by spaces ("Right").
   void Type(const std::string& keys);
-  // Takes a screenshot; its path, or "" when none came.
-  std::string Capture();
   // Takes screenshots until one satisfies `wanted` or `limit` has passed, and
-  // returns the last one (empty when none could be read). Only the last
-  // screenshot file is kept.
+  // returns the last one (empty when none could be read). Each call keeps its
+  // last screenshot file, numbered in the run's capture folder.
   testsupport::Screenshot CaptureUntil(
       const std::function<bool(const testsupport::Screenshot&)>& wanted,
       std::chrono::milliseconds limit);

@@ -14,6 +14,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_capture.h"
 
 namespace {
 
@@ -106,16 +107,13 @@ class WindowOnXvfb : public testing::Test {
     const std::string capture = dir_ / "window.png";
     testsupport::ScreenDifference difference;
     difference.pixels = -1;
-    for (auto end = std::chrono::steady_clock::now() + 30s;
-         difference.pixels != 0 && std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(200ms)) {
-      testsupport::Run({"import", "-window", window_, "png:" + capture});
-      testsupport::Screenshot actual;
-      std::string error;
-      if (testsupport::ReadScreenshot(capture, actual, error)) {
-        difference = testsupport::CompareColours(expected, actual, ignored);
-      }
-    }
+    testsupport::CaptureWindowUntil(
+        window_, capture,
+        [&](const testsupport::Screenshot& actual) {
+          difference = testsupport::CompareColours(expected, actual, ignored);
+          return difference.pixels == 0;
+        },
+        30s, 200ms);
     if (difference.pixels != 0) std::filesystem::copy_file(capture, name + "-ACTUAL.png");
     return difference;
   }
