@@ -1,34 +1,68 @@
-// Mutated content sources never crash contentc: each compiles into tables that
-// keep every rule, or stops with a one-line "file:line: message" naming a
-// source and a line inside it.
+// Mutated packs never crash the pack loader: each loads into tables that keep
+// every rule, or into problems, each one line naming a file of the pack (and
+// a line inside it where one applies), in file and line order.
 //
-// Input: the first byte picks a source (font, page 1-12, background, credits,
-// logo); the rest replaces its text, or for the logo patches its pixels and
-// palette (three bytes each: a 16-bit offset, then the value). The other
-// sources stay the shipped ones.
+// Input: the first byte's low four bits pick a source (font, page 1-12,
+// background, credits, logo); the rest replaces its bytes (for the logo,
+// patches its pixels and palette: three bytes each, a 16-bit offset, then the
+// value; or with trick 1, replaces the file). The byte's high four bits pick
+// a trick played on that file in the folder:
+//   0 none          1 raw bytes      8 a link out of the pack  9 a loop of links
+//   10 a folder     11 missing       12 a link to page 1       13 a link to nothing
+//   14 a stray file in pages/, the source left as it is       15 a pipe
+// The pack is written into a temporary folder of the fuzzer's own, and
+// LoadPack reads it as any front does.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "fuzz/table_rules.h"
 #include "pack/compile.h"
-#include "pack/content_error.h"
+#include "pack/indexed_png.h"
+#include "pack/load_pack.h"
 
 namespace pack {
-
 namespace {
 
-const Sources* shipped = nullptr;
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string>* shipped = nullptr;  // name -> bytes
+IndexedImage* shipped_logo = nullptr;
+fs::path* work = nullptr;  // holds pack/ and outside.txt
 
 [[noreturn]] void Finding(const std::string& what) {
   std::fprintf(stderr, "contentc_fuzzer: %s\n", what.c_str());
   std::abort();
 }
 
-void PatchLogo(IndexedImage& logo, const uint8_t* data, size_t size) {
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string SourceName(int pick) {
+  if (pick == 0) return kFontName;
+  if (pick <= 12) return PageName(pick);
+  if (pick == 13) return kBackgroundName;
+  if (pick == 14) return kCreditsName;
+  return kLogoName;
+}
+
+std::string PatchedLogo(const uint8_t* data, size_t size) {
+  IndexedImage logo = *shipped_logo;
   logo.palette.resize(256);
   const size_t pixels = logo.pixels.size();
   for (size_t i = 0; i + 3 <= size; i += 3) {
@@ -38,56 +72,126 @@ void PatchLogo(IndexedImage& logo, const uint8_t* data, size_t size) {
     else
       logo.palette[(at - pixels) / 3][(at - pixels) % 3] = data[i + 2];
   }
+  return EncodeIndexedPng(logo);
 }
 
-// Lines a message may name in a text source: 1 up to its last line.
-int LastLine(const SourceFile& file) {
-  return std::max<int>(1, static_cast<int>(AllLines(file).size()));
+// Lines a problem may name in a text source: 0 (none) up to its last line.
+int LastLine(const std::string& text) {
+  return std::max<int>(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
 }
 
-void CheckError(const ContentError& error, const Sources& sources) {
-  const std::string message = error.Describe();
-  if (message.find('\n') != std::string::npos) Finding("a message of several lines: " + message);
-  if (std::string(error.what()).empty()) Finding("an empty message: " + message);
-  if (error.file == sources.logo_name) {
-    if (error.line != 0) Finding("a line number in the logo: " + message);
-    return;
-  }
-  std::vector<const SourceFile*> texts{&sources.font, &sources.background, &sources.credits};
-  for (const SourceFile& page : sources.pages) texts.push_back(&page);
-  for (const SourceFile* file : texts) {
-    if (file->name != error.file) continue;
-    if (error.line < 1 || error.line > LastLine(*file))
+void CheckProblems(const LoadResult& result, const std::map<std::string, std::string>& written) {
+  if (result.problems.empty()) Finding("a bad pack without a problem");
+  for (size_t i = 0; i < result.problems.size(); ++i) {
+    const Problem& problem = result.problems[i];
+    const std::string message = problem.Describe();
+    if (message.find('\n') != std::string::npos) Finding("a message of several lines: " + message);
+    if (problem.message.empty()) Finding("an empty message: " + message);
+    if (i > 0 && result.problems[i - 1].file > problem.file)
+      Finding("problems out of file order: " + message);
+    if (problem.file.empty() || problem.file[0] == '/' || problem.file.find("..") == 0)
+      Finding("a problem naming no file of the pack: " + message);
+    if (problem.line < 0) Finding("a negative line: " + message);
+    if (problem.file == kLogoName && problem.line != 0)
+      Finding("a line number in the logo: " + message);
+    auto text = written.find(problem.file);
+    if (text != written.end() && problem.line > LastLine(text->second))
       Finding("a line outside the file: " + message);
-    return;
   }
-  Finding("a message naming no source: " + message);
 }
 
 }  // namespace
+}  // namespace pack
+
+using namespace pack;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  shipped = new Sources(ReadContentSources(CONTENT_SOURCE_DIR));
+  shipped = new std::map<std::string, std::string>;
+  for (int pick = 0; pick < 16; ++pick)
+    (*shipped)[SourceName(pick)] = ReadFile(fs::path(CONTENT_SOURCE_DIR) / SourceName(pick));
+  ProblemList problems;
+  problems.Run(kLogoName, [&](FileProblems& file) {
+    shipped_logo =
+        new IndexedImage(*DecodeIndexedPng((*shipped)[kLogoName], kLogoWidth, kLogoHeight, file));
+  });
+  std::string pattern = fs::temp_directory_path() / "contentc-fuzzer-XXXXXX";
+  if (!mkdtemp(pattern.data())) Finding("no temporary folder");
+  work = new fs::path(pattern);
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(*work, ignored);
+  });
+  WriteFile(*work / "outside.txt", (*shipped)[kCreditsName]);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  Sources sources = *shipped;
   const int pick = data[0] % 16;
-  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  if (pick == 0) sources.font.text = text;
-  if (pick >= 1 && pick <= 12) sources.pages[pick - 1].text = text;
-  if (pick == 13) sources.background.text = text;
-  if (pick == 14) sources.credits.text = text;
-  if (pick == 15) PatchLogo(sources.logo, data + 1, size - 1);
-  try {
-    const std::string broken = FirstBrokenTableRule(CompileContent(sources));
-    if (!broken.empty()) Finding("tables compiled that break a rule: " + broken);
-  } catch (const ContentError& error) {
-    CheckError(error, sources);
+  const int trick = data[0] >> 4;
+  const std::string name = SourceName(pick);
+  std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  if (pick == 15 && trick != 1) bytes = PatchedLogo(data + 1, size - 1);
+
+  const fs::path dir = *work / "pack";
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+  fs::create_directories(dir / "pages");
+  std::map<std::string, std::string> written = *shipped;
+  if (trick != 14) written[name] = bytes;
+  for (const auto& [file, content] : written) WriteFile(dir / file, content);
+
+  const fs::path target = dir / name;
+  switch (trick) {
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 15:
+      fs::remove(target);
+      written.erase(name);
+      break;
+  }
+  switch (trick) {
+    case 8:
+      fs::create_symlink(*work / "outside.txt", target);
+      break;
+    case 9:
+      fs::create_symlink(target.filename().string() + ".loop", target);
+      fs::create_symlink(target.filename(), target.string() + ".loop");
+      break;
+    case 10:
+      fs::create_directory(target);
+      break;
+    case 12:
+      fs::create_symlink(dir / PageName(1), target);
+      break;
+    case 13:
+      fs::create_symlink("nothing", target);
+      break;
+    case 14:
+      WriteFile(dir / "pages/extra.txt", bytes);
+      break;
+    case 15:
+      mkfifo(target.c_str(), 0600);
+      break;
+  }
+
+  const LoadResult result = LoadPack(dir);
+  switch (result.status) {
+    case LoadStatus::kOk: {
+      const std::string broken = FirstBrokenTableRule(result.tables);
+      if (!broken.empty()) Finding("tables loaded that break a rule: " + broken);
+      if (!result.problems.empty()) Finding("problems in a pack that loaded");
+      break;
+    }
+    case LoadStatus::kBadPack:
+      CheckProblems(result, written);
+      break;
+    case LoadStatus::kNoFolder:
+      Finding("the pack folder was not found");
   }
   return 0;
 }
-
-}  // namespace pack

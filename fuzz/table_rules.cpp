@@ -88,7 +88,8 @@ std::string EveryCell(const Screen& screen, int first, int last,
   return "";
 }
 
-std::string InkRule(std::span<const uint8_t> font, CellAt cell, bool (*allowed)(int), const char* rule) {
+std::string InkRule(std::span<const uint8_t> font, CellAt cell, bool (*allowed)(int),
+                    const char* rule) {
   if (!GlyphHasInk(font, cell.code) || allowed(cell.attribute)) return "";
   return "ink in attribute " + std::to_string(cell.attribute) + "; " + rule;
 }

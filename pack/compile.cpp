@@ -1,11 +1,8 @@
 #include "pack/compile.h"
 
 #include <cstdio>
-#include <fstream>
-#include <set>
-#include <sstream>
 
-#include "pack/content_error.h"
+#include "pack/built_in.h"
 #include "pack/font_source.h"
 #include "pack/logo_rules.h"
 #include "pack/screen_rules.h"
@@ -14,20 +11,6 @@
 namespace pack {
 
 namespace {
-
-SourceFile ReadText(const std::filesystem::path& folder, const std::string& name) {
-  std::ifstream in(folder / name, std::ios::binary);
-  if (!in) throw ContentError(name, 0, "cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  return {name, text.str()};
-}
-
-std::string PageName(int page) {
-  char name[16];
-  snprintf(name, sizeof name, "pages/%02d.txt", page);
-  return name;
-}
 
 void Append(std::vector<uint8_t>& table, const CellRow& row) {
   for (const Cell& cell : row.cells) {
@@ -40,47 +23,59 @@ CellRow BlankRow() {
   return {"", 0, std::vector<Cell>(kScreenColumns, kBlankCell)};
 }
 
-}  // namespace
-
-Sources ReadContentSources(const std::filesystem::path& folder) {
-  Sources sources;
-  sources.font = ReadText(folder, "font.txt");
-  std::set<std::string> expected;
-  for (int page = 1; page <= kPageCount; ++page) {
-    sources.pages.push_back(ReadText(folder, PageName(page)));
-    expected.insert(PageName(page));
-  }
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "pages")) {
-    std::string name = "pages/" + entry.path().filename().string();
-    if (!expected.count(name))
-      throw ContentError(name, 0, "there are exactly twelve pages, pages/01.txt to pages/12.txt");
-  }
-  sources.background = ReadText(folder, "background.txt");
-  sources.credits = ReadText(folder, "credits.txt");
-  sources.logo_name = "logo.png";
-  sources.logo = ReadIndexedPng((folder / "logo.png").string(), sources.logo_name);
-  return sources;
+// The font the other sources are checked with: the pack's own when it could
+// be read whole, else the built-in one.
+Font CheckingFont(const Sources& sources, ProblemList& problems) {
+  std::optional<Font> font;
+  if (sources.font)
+    problems.Run(sources.font->name,
+                 [&](FileProblems& file) { font = ParseFont(*sources.font, file).font; });
+  if (font) return *font;
+  ProblemList ignored;
+  SourceFile built_in{kFontName, std::string(BuiltInFile(kFontName))};
+  Font fallback{};
+  ignored.Run(kFontName, [&](FileProblems& file) { fallback = ParseFont(built_in, file).font; });
+  return fallback;
 }
 
-Tables CompileContent(const Sources& sources) {
-  if (sources.pages.size() != kPageCount)
-    throw ContentError("pages", 0, "there are exactly twelve pages");
+}  // namespace
+
+std::string PageName(int page) {
+  char name[16];
+  snprintf(name, sizeof name, "pages/%02d.txt", page);
+  return name;
+}
+
+Tables CompileContent(const Sources& sources, ProblemList& problems) {
   Tables tables;
-  const Font font = ParseFont(sources.font).font;
+  const Font font = CheckingFont(sources, problems);
   tables.font.assign(font.begin(), font.end());
 
-  std::vector<PageSource> pages;
-  for (const SourceFile& file : sources.pages) pages.push_back(ParsePage(file, font));
+  std::vector<PageSource> pages(kPageCount);
+  for (int p = 0; p < kPageCount && p < static_cast<int>(sources.pages.size()); ++p) {
+    if (!sources.pages[p]) continue;
+    const SourceFile& file = *sources.pages[p];
+    bool whole = problems.Run(file.name, [&](FileProblems& page_problems) {
+      pages[p] = ParsePage(file, font, page_problems);
+    });
+    // Page 1's first body line is also background row 13, whose top pixel
+    // line sits above the body area and is never repainted.
+    if (p == 0 && whole)
+      problems.Run(file.name, [&](FileProblems& page_problems) {
+        CheckTopGlyphRowClear(page_problems, pages[0].rows[kPageTitleRows], font,
+                              "page 1's first body line is also background row 13, whose top "
+                              "pixel line no page change repaints");
+      });
+  }
   for (const PageSource& page : pages)
     for (const CellRow& row : page.rows) Append(tables.page_store, row);
 
-  // Page 1's first body line is also background row 13, whose top pixel line
-  // sits above the body area and is never repainted.
+  BackgroundSource background;
+  if (sources.background)
+    problems.Run(sources.background->name, [&](FileProblems& file) {
+      background = ParseBackground(*sources.background, font, file);
+    });
   const std::array<CellRow, kPageRows>& first = pages[0].rows;
-  CheckTopGlyphRowClear(first[kPageTitleRows], font,
-                        "page 1's first body line is also background row 13, whose top pixel "
-                        "line no page change repaints");
-  BackgroundSource background = ParseBackground(sources.background, font);
   std::vector<const CellRow*> rows(kBackgroundRows);
   CellRow blank = BlankRow();
   for (const CellRow*& row : rows) row = &blank;
@@ -91,11 +86,18 @@ Tables CompileContent(const Sources& sources) {
   for (int i = 0; i < kIndexRows; ++i) rows[kFirstIndexRow + i] = &background.index[i];
   for (const CellRow* row : rows) Append(tables.background, *row);
 
-  for (const CellRow& row : ParseCredits(sources.credits, font)) Append(tables.credits, row);
+  if (sources.credits)
+    problems.Run(sources.credits->name, [&](FileProblems& file) {
+      for (const CellRow& row : ParseCredits(*sources.credits, font, file))
+        Append(tables.credits, row);
+    });
 
-  LogoTables logo = BuildLogo(sources.logo_name, sources.logo);
-  tables.logo = std::move(logo.image);
-  tables.logo_palette = std::move(logo.palette);
+  if (sources.logo)
+    problems.Run(kLogoName, [&](FileProblems& file) {
+      LogoTables logo = BuildLogo(*sources.logo, file);
+      tables.logo = std::move(logo.image);
+      tables.logo_palette = std::move(logo.palette);
+    });
   return tables;
 }
 

@@ -1,28 +1,37 @@
-// The whole compilation: the sources of a content folder in, the six tables
-// out, every rule checked on the way. A broken rule throws ContentError.
+// The whole compilation: the sources of a pack in, the six tables out, every
+// rule checked on the way and every problem reported.
 #pragma once
 
-#include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "pack/indexed_png.h"
+#include "pack/problem_list.h"
 #include "pack/source_lines.h"
 #include "pack/tables.h"
 
 namespace pack {
 
+constexpr const char* kFontName = "font.txt";
+constexpr const char* kBackgroundName = "background.txt";
+constexpr const char* kCreditsName = "credits.txt";
+constexpr const char* kLogoName = "logo.png";
+
+// "pages/01.txt" to "pages/12.txt".
+std::string PageName(int page);
+
+// A source that could not be read is left out (its problem is reported where
+// it was read); the others are still checked.
 struct Sources {
-  SourceFile font;
-  std::vector<SourceFile> pages;  // pages/01.txt to pages/12.txt
-  SourceFile background;
-  SourceFile credits;
-  std::string logo_name;
-  IndexedImage logo;
+  std::optional<SourceFile> font;
+  std::vector<std::optional<SourceFile>> pages;  // pages/01.txt to pages/12.txt
+  std::optional<SourceFile> background;
+  std::optional<SourceFile> credits;
+  std::optional<IndexedImage> logo;
 };
 
-// Reads font.txt, pages/01.txt-12.txt, background.txt, credits.txt and
-// logo.png from `folder`; any other file in pages/ is an error.
-Sources ReadContentSources(const std::filesystem::path& folder);
-
-Tables CompileContent(const Sources& sources);
+// The tables are whole only when `problems` holds none afterwards. Where the
+// font is unreadable, the other sources are checked with the built-in font.
+Tables CompileContent(const Sources& sources, ProblemList& problems);
 
 }  // namespace pack

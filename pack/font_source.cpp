@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "pack/content_error.h"
-
 namespace pack {
 
 namespace {
@@ -17,49 +15,51 @@ std::string HeaderCharacter(int code) {
   return "";
 }
 
-uint8_t ParseGlyphRow(const std::string& file, const SourceLine& line) {
-  if (line.text.size() != 8 || line.text.find_first_not_of("#.") != std::string_view::npos)
-    throw ContentError(file, line.number, "a glyph row is 8 cells of '#' (ink) and '.' (none)");
+uint8_t ParseGlyphRow(FileProblems& problems, const SourceLine& line) {
+  if (line.text.size() != 8 || line.text.find_first_not_of("#.") != std::string_view::npos) {
+    problems.Add(line.number, "a glyph row is 8 cells of '#' (ink) and '.' (none)");
+    return 0;
+  }
   uint8_t bits = 0;
   for (char c : line.text) bits = static_cast<uint8_t>((bits << 1) | (c == '#' ? 1 : 0));
   return bits;
 }
 
-// A glyph's header: "glyph 65 A", where the character may be left out.
-void CheckHeader(const std::string& file, const SourceLine& line, int code) {
+// A glyph's header: "glyph 65 A", where the character may be left out. A
+// glyph out of its place ends the check: the glyphs after it cannot be told.
+void CheckHeader(FileProblems& problems, const SourceLine& line, int code) {
   std::string bare = "glyph " + std::to_string(code);
   std::string shown = HeaderCharacter(code);
   std::string full = shown.empty() ? bare : bare + " " + shown;
   if (line.text != full && line.text != bare)
-    throw ContentError(file, line.number,
-                       "expected the header of glyph " + std::to_string(code) + ", '" + full + "'");
+    problems.End(line.number,
+                 "expected the header of glyph " + std::to_string(code) + ", '" + full + "'");
 }
 
-void CheckExactShape(const std::string& file, int line, const Font& font, int code,
+void CheckExactShape(FileProblems& problems, int line, const Font& font, int code,
                      const std::array<uint8_t, kGlyphRows>& shape, const char* description) {
   for (int r = 0; r < kGlyphRows; ++r)
     if (font[code * kGlyphRows + r] != shape[r])
-      throw ContentError(file, line,
-                         "glyph " + std::to_string(code) + " must be " + description +
-                             "; its row " + std::to_string(r) + " differs");
+      return problems.Add(line, "glyph " + std::to_string(code) + " must be " + description +
+                                    "; its row " + std::to_string(r) + " differs");
 }
 
-void CheckGlyphRules(const FontSource& source, const std::string& file) {
+void CheckGlyphRules(const FontSource& source, FileProblems& problems) {
   for (int code = 0; code < 256; ++code) {
     bool must_be_empty = code == 0 || code == 32 || code == 255;
     if (GlyphHasInk(source.font, static_cast<uint8_t>(code)) == must_be_empty)
-      throw ContentError(file, source.header_line[code],
-                         "glyph " + std::to_string(code) +
-                             (must_be_empty ? " must be empty (0, 32 and 255 have no ink)"
-                                            : " has no ink; only 0, 32 and 255 are empty"));
+      problems.Add(source.header_line[code],
+                   "glyph " + std::to_string(code) +
+                       (must_be_empty ? " must be empty (0, 32 and 255 have no ink)"
+                                      : " has no ink; only 0, 32 and 255 are empty"));
   }
   std::array<uint8_t, kGlyphRows> bar;
   bar.fill(0x18);
-  CheckExactShape(file, source.header_line[179], source.font, 179, bar,
+  CheckExactShape(problems, source.header_line[179], source.font, 179, bar,
                   "a bar in columns 3 and 4 over all 16 rows");
   std::array<uint8_t, kGlyphRows> rule{};
   rule[8] = 0xFF;
-  CheckExactShape(file, source.header_line[196], source.font, 196, rule,
+  CheckExactShape(problems, source.header_line[196], source.font, 196, rule,
                   "the rule: ink on row 8 only, all 8 columns");
   // The dot may stand in any two neighbouring columns; its rows are fixed.
   uint8_t dot_row = source.font[249 * kGlyphRows + 7];
@@ -67,34 +67,34 @@ void CheckGlyphRules(const FontSource& source, const std::string& file) {
   for (int k = 0; k < 7; ++k) pair = pair || dot_row == (3 << k);
   std::array<uint8_t, kGlyphRows> dot{};
   dot[7] = dot[8] = pair ? dot_row : 0x18;
-  CheckExactShape(file, source.header_line[249], source.font, 249, dot,
+  CheckExactShape(problems, source.header_line[249], source.font, 249, dot,
                   "a dot of 2x2 pixels in rows 7 and 8");
 }
 
 }  // namespace
 
-FontSource ParseFont(const SourceFile& file) {
+FontSource ParseFont(const SourceFile& file, FileProblems& problems) {
   FontSource source;
-  std::vector<SourceLine> lines = ContentLines(file);
-  size_t next = 0;
+  LineReader lines(file);
+  int last = 1;  // the last line taken, for a font that ends early
   for (int code = 0; code < 256; ++code) {
-    if (next >= lines.size())
-      throw ContentError(
-          file.name, lines.empty() ? 1 : lines.back().number,
-          "the font ends before glyph " + std::to_string(code) + "; it holds all 256 glyphs");
-    source.header_line[code] = lines[next].number;
-    CheckHeader(file.name, lines[next++], code);
+    std::optional<SourceLine> header = lines.Next();
+    if (!header)
+      problems.End(
+          last, "the font ends before glyph " + std::to_string(code) + "; it holds all 256 glyphs");
+    last = source.header_line[code] = header->number;
+    CheckHeader(problems, *header, code);
     for (int r = 0; r < kGlyphRows; ++r) {
-      if (next >= lines.size() || lines[next].text.starts_with("glyph "))
-        throw ContentError(file.name, source.header_line[code],
-                           "glyph " + std::to_string(code) + " has " + std::to_string(r) +
-                               " rows; a glyph has 16");
-      source.font[code * kGlyphRows + r] = ParseGlyphRow(file.name, lines[next++]);
+      if (!lines.Peek() || lines.Peek()->text.starts_with("glyph "))
+        problems.End(source.header_line[code], "glyph " + std::to_string(code) + " has " +
+                                                   std::to_string(r) + " rows; a glyph has 16");
+      std::optional<SourceLine> row = lines.Next();
+      last = row->number;
+      source.font[code * kGlyphRows + r] = ParseGlyphRow(problems, *row);
     }
   }
-  if (next < lines.size())
-    throw ContentError(file.name, lines[next].number, "text after glyph 255, the last glyph");
-  CheckGlyphRules(source, file.name);
+  if (lines.Peek()) problems.Add(lines.Peek()->number, "text after glyph 255, the last glyph");
+  CheckGlyphRules(source, problems);
   return source;
 }
 

@@ -17,7 +17,8 @@ struct FontSource {
 };
 
 // Reads the glyphs and checks the font's own rules: 0, 32 and 255 empty, every
-// other glyph inked, and the exact shapes of 179, 196 and 249.
-FontSource ParseFont(const SourceFile& file);
+// other glyph inked, and the exact shapes of 179, 196 and 249. A glyph out of
+// place or short of rows ends the check (FileProblems::End).
+FontSource ParseFont(const SourceFile& file, FileProblems& problems);
 
 }  // namespace pack

@@ -2,19 +2,13 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
-
-#include "pack/content_error.h"
+#include <cstring>
 
 namespace pack {
 
 namespace {
 
-struct FileCloser {
-  void operator()(FILE* f) const { fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 // Reads into objects owned by the caller, so that nothing this function keeps
 // changes between setjmp and a longjmp of libpng.
@@ -27,8 +21,24 @@ void KeepError(png_structp png, png_const_charp message) {
 }
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-ReadResult ReadInto(FILE* file, IndexedImage& image, std::vector<png_bytep>& rows,
-                    std::string& error) {
+// The bytes libpng has not read yet.
+struct Input {
+  std::string_view rest;
+};
+
+void ReadBytes(png_structp png, png_bytep data, png_size_t length) {
+  Input& input = *static_cast<Input*>(png_get_io_ptr(png));
+  if (length > input.rest.size()) png_error(png, "the file ends early");
+  std::memcpy(data, input.rest.data(), length);
+  input.rest.remove_prefix(length);
+}
+
+uint32_t BigEndian32(const unsigned char* bytes) {
+  return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+ReadResult ReadInto(Input& input, uint32_t width, uint32_t height, IndexedImage& image,
+                    std::vector<png_bytep>& rows, std::string& error) {
   png_structp reader =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, KeepError, IgnoreWarning);
   png_infop info = png_create_info_struct(reader);
@@ -36,7 +46,12 @@ ReadResult ReadInto(FILE* file, IndexedImage& image, std::vector<png_bytep>& row
     png_destroy_read_struct(&reader, &info, nullptr);
     return ReadResult::kBroken;
   }
-  png_init_io(reader, file);
+  // A file that lies about its size, or carries huge ancillary chunks, stops
+  // at libpng's own limits rather than in memory.
+  png_set_user_limits(reader, width, height);
+  png_set_chunk_cache_max(reader, 64);
+  png_set_chunk_malloc_max(reader, 256 * 1024);
+  png_set_read_fn(reader, &input, ReadBytes);
   png_read_info(reader, info);
   if (png_get_color_type(reader, info) != PNG_COLOR_TYPE_PALETTE) {
     png_destroy_read_struct(&reader, &info, nullptr);
@@ -61,17 +76,35 @@ ReadResult ReadInto(FILE* file, IndexedImage& image, std::vector<png_bytep>& row
 
 }  // namespace
 
-IndexedImage ReadIndexedPng(const std::string& path, const std::string& shown_name) {
-  File file(fopen(path.c_str(), "rb"));
-  if (!file) throw ContentError(shown_name, 0, "cannot open the file");
+std::optional<IndexedImage> DecodeIndexedPng(std::string_view bytes, int width, int height,
+                                             FileProblems& problems) {
+  // The signature and the header chunk, IHDR, come first in every PNG file:
+  // 8 bytes, then the chunk's length (13), its type, the width and the height.
+  const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < 24 || std::memcmp(head, kSignature, 8) != 0 ||
+      std::memcmp(head + 12, "IHDR", 4) != 0) {
+    problems.Add(0, "not a PNG file");
+    return std::nullopt;
+  }
+  const uint32_t file_width = BigEndian32(head + 16);
+  const uint32_t file_height = BigEndian32(head + 20);
+  if (file_width != uint32_t(width) || file_height != uint32_t(height)) {
+    problems.Add(0, "the picture is " + std::to_string(file_width) + "x" +
+                        std::to_string(file_height) + "; it must be " + std::to_string(width) +
+                        "x" + std::to_string(height));
+    return std::nullopt;
+  }
+  Input input{bytes};
   IndexedImage image;
   std::vector<png_bytep> rows;
   std::string error;
-  switch (ReadInto(file.get(), image, rows, error)) {
+  switch (ReadInto(input, file_width, file_height, image, rows, error)) {
     case ReadResult::kBroken:
-      throw ContentError(shown_name, 0, "not a readable PNG file (" + error + ")");
+      problems.Add(0, "not a readable PNG file (" + error + ")");
+      return std::nullopt;
     case ReadResult::kNotIndexed:
-      throw ContentError(shown_name, 0, "the logo must be an indexed (palette) PNG");
+      problems.Add(0, "the picture must be an indexed (palette) PNG");
+      return std::nullopt;
     case ReadResult::kOk:
       break;
   }

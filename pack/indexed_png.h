@@ -4,8 +4,12 @@
 #include <stdint.h>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "pack/problem_list.h"
 
 namespace pack {
 
@@ -18,9 +22,11 @@ struct IndexedImage {
   std::vector<Rgb> palette;     // as many entries as the file holds
 };
 
-// Reads an indexed PNG of any palette bit depth; throws ContentError naming
-// `shown_name` when the file is missing, broken or not indexed.
-IndexedImage ReadIndexedPng(const std::string& path, const std::string& shown_name);
+// Reads an indexed PNG of any palette bit depth from the bytes of its file.
+// Its header's size must be width x height, checked before anything else is
+// read; a file that is broken, not indexed or of another size is a problem.
+std::optional<IndexedImage> DecodeIndexedPng(std::string_view bytes, int width, int height,
+                                             FileProblems& problems);
 
 // The image as an 8-bit indexed PNG file's bytes.
 std::string EncodeIndexedPng(const IndexedImage& image);

@@ -1,6 +1,7 @@
 #include "pack/logo_rules.h"
 
-#include "pack/content_error.h"
+#include <array>
+
 #include "pack/dac_colour.h"
 #include "pack/tables.h"
 
@@ -24,19 +25,24 @@ int FixedLogoLevel(int index) {
   return 0;
 }
 
-LogoTables BuildLogo(const std::string& shown_name, const IndexedImage& picture) {
+LogoTables BuildLogo(const IndexedImage& picture, FileProblems& problems) {
   if (picture.width != kLogoWidth || picture.height != kLogoHeight)
-    throw ContentError(shown_name, 0,
-                       "the picture is " + std::to_string(picture.width) + "x" +
-                           std::to_string(picture.height) + "; the logo is 203x88");
+    problems.End(0, "the picture is " + std::to_string(picture.width) + "x" +
+                        std::to_string(picture.height) + "; it must be 203x88");
   LogoTables logo{picture.pixels, std::vector<uint8_t>(kLogoPaletteBytes, 0)};
-  for (size_t i = 0; i < logo.image.size(); ++i) {
-    int index = logo.image[i];
-    if (index != 0 && !IsLogoColour(index))
-      throw ContentError(shown_name, 0,
-                         "pixel (" + std::to_string(i % kLogoWidth) + ", " +
-                             std::to_string(i / kLogoWidth) + ") uses index " +
-                             std::to_string(index) + "; the logo uses 0, 24-198 and 227-249");
+  // One problem for each index the logo may not use, naming its first pixel.
+  std::array<int, 256> uses{};
+  std::array<size_t, 256> first{};
+  for (size_t i = 0; i < logo.image.size(); ++i)
+    if (uses[logo.image[i]]++ == 0) first[logo.image[i]] = i;
+  for (int index = 1; index < 256; ++index) {
+    if (uses[index] == 0 || IsLogoColour(index)) continue;
+    const int others = uses[index] - 1;
+    problems.Add(0, "pixel (" + std::to_string(first[index] % kLogoWidth) + ", " +
+                        std::to_string(first[index] / kLogoWidth) + ") uses index " +
+                        std::to_string(index) +
+                        (others ? " (and " + std::to_string(others) + " more pixels do)" : "") +
+                        "; the logo uses 0, 24-198 and 227-249");
   }
   for (int index = 0; index < 256; ++index) {
     Rgb colour =
@@ -45,11 +51,10 @@ LogoTables BuildLogo(const std::string& shown_name, const IndexedImage& picture)
     for (int k = 0; k < 3; ++k) logo.palette[3 * index + k] = DacFrom8Bit(colour[k]);
     const uint8_t* dac = &logo.palette[3 * index];
     if (fixed >= 0 && (dac[0] != fixed || dac[1] != fixed || dac[2] != fixed))
-      throw ContentError(
-          shown_name, 0,
-          "palette entry " + std::to_string(index) + " is " + Triple(dac[0], dac[1], dac[2]) +
-              " in DAC levels; it must be " + Triple(fixed, fixed, fixed) +
-              (index >= 200 && index <= 225 ? " (a page index grey)" : " (black, unused)"));
+      problems.Add(
+          0, "palette entry " + std::to_string(index) + " is " + Triple(dac[0], dac[1], dac[2]) +
+                 " in DAC levels; it must be " + Triple(fixed, fixed, fixed) +
+                 (index >= 200 && index <= 225 ? " (a page index grey)" : " (black, unused)"));
   }
   return logo;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pack/indexed_png.h"
+#include "pack/problem_list.h"
 
 namespace pack {
 
@@ -31,6 +32,8 @@ int FixedLogoLevel(int index);
 inline constexpr int kFirstLogoColour = 24;
 inline constexpr int kFirstFadeColours = 175;  // 24-198
 
-LogoTables BuildLogo(const std::string& shown_name, const IndexedImage& picture);
+// Checks the picture and builds the tables; each index the pixels may not use
+// is one problem, and so is each palette entry that breaks its rule.
+LogoTables BuildLogo(const IndexedImage& picture, FileProblems& problems);
 
 }  // namespace pack

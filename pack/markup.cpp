@@ -3,19 +3,20 @@
 #include <cstdio>
 #include <string_view>
 
-#include "pack/content_error.h"
-
 namespace pack {
 
 namespace {
 
+// Ends the parse of a row; ParseMarkup reports it.
+struct MarkupError {
+  std::string message;
+};
+
 struct Cursor {
-  const std::string& file;
-  int line;
   std::string_view text;
   size_t pos = 0;
 
-  [[noreturn]] void Fail(const std::string& what) const { throw ContentError(file, line, what); }
+  [[noreturn]] void Fail(std::string what) const { throw MarkupError{std::move(what)}; }
 };
 
 // Decodes one UTF-8 sequence at the cursor into a font code.
@@ -60,12 +61,10 @@ bool ParseNumber(std::string_view digits, int& value) {
   return true;
 }
 
-}  // namespace
-
-CellRow ParseMarkup(const std::string& file, const TaggedLine& line, int width,
-                    EntryMarkup entries) {
-  Cursor at{file, line.number, line.markup};
-  CellRow row{file, line.number, {}};
+// The row's cells as written, before padding; throws MarkupError.
+std::vector<Cell> Cells(const TaggedLine& line, EntryMarkup entries) {
+  Cursor at{line.markup};
+  std::vector<Cell> cells;
   int attribute = line.attribute;
   int entry_page = 0;  // 0 outside a page index entry
   while (at.pos < at.text.size()) {
@@ -94,17 +93,33 @@ CellRow ParseMarkup(const std::string& file, const TaggedLine& line, int width,
     else
       code = TakeCharacter(at);
     if (code == ' ') {
-      row.cells.push_back(kBlankCell);
+      cells.push_back(kBlankCell);
     } else if (entry_page != 0) {
       bool accent = code >= 'A' && code <= 'Z';
-      row.cells.push_back({code, static_cast<uint8_t>(2 * entry_page + 198 + (accent ? 1 : 0))});
+      cells.push_back({code, static_cast<uint8_t>(2 * entry_page + 198 + (accent ? 1 : 0))});
     } else {
-      row.cells.push_back({code, static_cast<uint8_t>(attribute)});
+      cells.push_back({code, static_cast<uint8_t>(attribute)});
     }
   }
-  if (static_cast<int>(row.cells.size()) > width)
-    at.Fail("the row is " + std::to_string(row.cells.size()) + " cells long; at most " +
-            std::to_string(width) + " fit");
+  return cells;
+}
+
+}  // namespace
+
+std::optional<CellRow> ParseMarkup(FileProblems& problems, const TaggedLine& line, int width,
+                                   EntryMarkup entries) {
+  CellRow row{problems.file(), line.number, {}};
+  try {
+    row.cells = Cells(line, entries);
+  } catch (const MarkupError& error) {
+    problems.Add(line.number, error.message);
+    return std::nullopt;
+  }
+  if (static_cast<int>(row.cells.size()) > width) {
+    problems.Add(line.number, "the row is " + std::to_string(row.cells.size()) +
+                                  " cells long; at most " + std::to_string(width) + " fit");
+    return std::nullopt;
+  }
   row.cells.resize(width, kBlankCell);
   return row;
 }

@@ -12,9 +12,11 @@
 
 #include <stdint.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "pack/problem_list.h"
 #include "pack/source_lines.h"
 
 namespace pack {
@@ -36,8 +38,9 @@ struct CellRow {
 
 enum class EntryMarkup { kRefused, kAllowed };
 
-// Parses the line into exactly `width` cells (padding with blank cells).
-CellRow ParseMarkup(const std::string& file, const TaggedLine& line, int width,
-                    EntryMarkup entries);
+// Parses the line into exactly `width` cells (padding with blank cells), or
+// reports what is wrong with it.
+std::optional<CellRow> ParseMarkup(FileProblems& problems, const TaggedLine& line, int width,
+                                   EntryMarkup entries);
 
 }  // namespace pack

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "pack/content_error.h"
-
 namespace pack {
 
 namespace {
 
-[[noreturn]] void Fail(const CellRow& row, size_t column, const std::string& what) {
-  throw ContentError(row.file, row.line, "column " + std::to_string(column) + ": " + what);
+void Report(FileProblems& problems, const CellRow& row, size_t column, const std::string& what) {
+  problems.Add(row.line, "column " + std::to_string(column) + ": " + what);
 }
 
 std::string Shown(uint8_t code) {
@@ -24,14 +22,17 @@ std::string Shown(uint8_t code) {
   return "'" + std::string(1, static_cast<char>(code)) + "'";
 }
 
-// Checks every ink cell's attribute against `allowed`, described by `rule`.
+// Checks every ink cell's attribute against `allowed`, described by `rule`;
+// reports the first cell that breaks it.
 template <typename Allowed>
-void CheckInk(const CellRow& row, const Font& font, Allowed allowed, const std::string& rule) {
+void CheckInk(FileProblems& problems, const CellRow& row, const Font& font, Allowed allowed,
+              const std::string& rule) {
   for (size_t c = 0; c < row.cells.size(); ++c) {
     const Cell& cell = row.cells[c];
     if (GlyphHasInk(font, cell.code) && !allowed(cell.attribute))
-      Fail(row, c,
-           Shown(cell.code) + " has attribute " + std::to_string(cell.attribute) + "; " + rule);
+      return Report(
+          problems, row, c,
+          Shown(cell.code) + " has attribute " + std::to_string(cell.attribute) + "; " + rule);
   }
 }
 
@@ -44,36 +45,38 @@ int LastPageOfIndexRow(int index_row) {
 
 }  // namespace
 
-void CheckTitleRow(const CellRow& row, const Font& font) {
+void CheckTitleRow(FileProblems& problems, const CellRow& row, const Font& font) {
   CheckInk(
-      row, font, [](int a) { return a == 7 || a == 8; }, "title ink is 7 or 8");
+      problems, row, font, [](int a) { return a == 7 || a == 8; }, "title ink is 7 or 8");
 }
 
-void CheckBodyRow(const CellRow& row, const Font& font) {
+void CheckBodyRow(FileProblems& problems, const CellRow& row, const Font& font) {
   CheckInk(
-      row, font, [](int a) { return a >= 1 && a <= 15; }, "body ink is 1 to 15");
+      problems, row, font, [](int a) { return a >= 1 && a <= 15; }, "body ink is 1 to 15");
 }
 
-void CheckCreditsRow(const CellRow& row, const Font& font) {
+void CheckCreditsRow(FileProblems& problems, const CellRow& row, const Font& font) {
   CheckInk(
-      row, font, [](int a) { return a == 5 || a == 8 || a == 13; }, "credits ink is 5, 8 or 13");
+      problems, row, font, [](int a) { return a == 5 || a == 8 || a == 13; },
+      "credits ink is 5, 8 or 13");
 }
 
-void CheckRuleRow(const CellRow& row) {
+void CheckRuleRow(FileProblems& problems, const CellRow& row) {
   size_t last = row.cells.size() - 1;
   for (size_t c = 0; c <= last; ++c) {
     const Cell& cell = row.cells[c];
-    if (cell.code != 196) Fail(row, c, "a rule holds the rule glyph ─ in every cell");
+    if (cell.code != 196)
+      return Report(problems, row, c, "a rule holds the rule glyph ─ in every cell");
     int expected = (c == 0 || c == last) ? 15 : (c == 1 || c == last - 1) ? 7 : 8;
     if (cell.attribute != expected)
-      Fail(row, c,
-           "the rule has attribute " + std::to_string(cell.attribute) + " here, not " +
-               std::to_string(expected) +
-               "; a rule is 15 at columns 0 and 79, 7 at 1 and 78, 8 elsewhere");
+      return Report(problems, row, c,
+                    "the rule has attribute " + std::to_string(cell.attribute) + " here, not " +
+                        std::to_string(expected) +
+                        "; a rule is 15 at columns 0 and 79, 7 at 1 and 78, 8 elsewhere");
   }
 }
 
-void CheckIndexRow(const CellRow& row, int index_row, const Font& font) {
+void CheckIndexRow(FileProblems& problems, const CellRow& row, int index_row, const Font& font) {
   int first = FirstPageOfIndexRow(index_row);
   int last = LastPageOfIndexRow(index_row);
   std::string pages = std::to_string(first) + " to " + std::to_string(last);
@@ -81,16 +84,16 @@ void CheckIndexRow(const CellRow& row, int index_row, const Font& font) {
   size_t c = 0;
   while (c < row.cells.size() && !GlyphHasInk(font, row.cells[c].code)) ++c;
   if (c == row.cells.size() || row.cells[c].attribute != 7)
-    Fail(row, c, "an index row begins with its label in attribute 7");
+    return Report(problems, row, c, "an index row begins with its label in attribute 7");
   size_t label_end = c;
   for (; c < row.cells.size(); ++c) {
     bool ink = GlyphHasInk(font, row.cells[c].code);
     if (ink && row.cells[c].attribute != 7) break;
     if (ink) label_end = c;
   }
-  if (label_end > 20) Fail(row, label_end, "the label runs past column 20");
+  if (label_end > 20) return Report(problems, row, label_end, "the label runs past column 20");
   CheckInk(
-      row, font,
+      problems, row, font,
       [&](int a) {
         int page = (a - 198) / 2;
         return a == 7 || a == 8 || a == 11 ||
@@ -100,8 +103,8 @@ void CheckIndexRow(const CellRow& row, int index_row, const Font& font) {
           pages + " ({page P}) and other ink in 7, 8 or 11");
 }
 
-void CheckIndexEntriesPresent(const std::array<CellRow, 3>& rows) {
-  for (int index_row = 0; index_row < 3; ++index_row) {
+void CheckIndexEntriesPresent(FileProblems& problems, const std::array<CellRow, kIndexRows>& rows) {
+  for (int index_row = 0; index_row < kIndexRows; ++index_row) {
     const CellRow& row = rows[index_row];
     for (int page = FirstPageOfIndexRow(index_row); page <= LastPageOfIndexRow(index_row); ++page) {
       for (int accent = 0; accent < 2; ++accent) {
@@ -109,20 +112,21 @@ void CheckIndexEntriesPresent(const std::array<CellRow, 3>& rows) {
         bool found = false;
         for (const Cell& cell : row.cells) found = found || cell.attribute == attribute;
         if (!found)
-          throw ContentError(
-              row.file, row.line,
-              "page " + std::to_string(page) + "'s entry has no " +
-                  (accent ? "capital (accent, attribute " : "ordinary ink (attribute ") +
-                  std::to_string(attribute) + "); each entry needs both");
+          problems.Add(row.line,
+                       "page " + std::to_string(page) + "'s entry has no " +
+                           (accent ? "capital (accent, attribute " : "ordinary ink (attribute ") +
+                           std::to_string(attribute) + "); each entry needs both");
       }
     }
   }
 }
 
-void CheckTopGlyphRowClear(const CellRow& row, const Font& font, const char* why) {
+void CheckTopGlyphRowClear(FileProblems& problems, const CellRow& row, const Font& font,
+                           const char* why) {
   for (size_t c = 0; c < row.cells.size(); ++c)
     if (font[row.cells[c].code * kGlyphRows] != 0)
-      Fail(row, c, Shown(row.cells[c].code) + " has ink on its top glyph row; " + why);
+      return Report(problems, row, c,
+                    Shown(row.cells[c].code) + " has ink on its top glyph row; " + why);
 }
 
 }  // namespace pack

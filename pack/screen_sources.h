@@ -4,7 +4,8 @@
 //   background    1 rule row 'R', then 3 page index rows 'I'    80 cells each
 //   credits       8 rows 'C'                                    47 cells each
 //
-// Each parser checks the rows' own value rules with the font.
+// Each parser checks the rows' own value rules with the font and reports
+// every problem; a row it cannot read stands as blank cells.
 #pragma once
 
 #include <array>
@@ -20,11 +21,12 @@ struct PageSource {
 
 struct BackgroundSource {
   CellRow rule;
-  std::array<CellRow, 3> index;
+  std::array<CellRow, kIndexRows> index;
 };
 
-PageSource ParsePage(const SourceFile& file, const Font& font);
-BackgroundSource ParseBackground(const SourceFile& file, const Font& font);
-std::array<CellRow, kCreditsRows> ParseCredits(const SourceFile& file, const Font& font);
+PageSource ParsePage(const SourceFile& file, const Font& font, FileProblems& problems);
+BackgroundSource ParseBackground(const SourceFile& file, const Font& font, FileProblems& problems);
+std::array<CellRow, kCreditsRows> ParseCredits(const SourceFile& file, const Font& font,
+                                               FileProblems& problems);
 
 }  // namespace pack

@@ -7,9 +7,12 @@
 // the row's markup. Empty lines and lines starting with ';' are skipped.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "pack/problem_list.h"
 
 namespace pack {
 
@@ -25,9 +28,30 @@ struct SourceLine {
 
 struct TaggedLine {
   int number;
-  char tag;
+  char tag;  // 0 where the line does not have the tagged form
   int attribute;
   std::string_view markup;
+};
+
+// The lines of a file that are neither empty nor comments, one at a time, so
+// that a file of a million lines costs no more memory than the file.
+class LineReader {
+ public:
+  explicit LineReader(const SourceFile& file);
+
+  // The next such line without taking it; nullopt at the end.
+  const std::optional<SourceLine>& Peek() const { return next_; }
+  std::optional<SourceLine> Next();
+  // The number of the last line read so far, empty and comment lines included.
+  int last_number() const { return number_; }
+
+ private:
+  void Advance();
+
+  std::string_view rest_;
+  std::optional<SourceLine> next_;
+  int number_ = 0;
+  bool finished_ = false;
 };
 
 // Every line of the file with its number (1-based), without line ends.
@@ -36,7 +60,13 @@ std::vector<SourceLine> AllLines(const SourceFile& file);
 // The lines that are neither empty nor comments.
 std::vector<SourceLine> ContentLines(const SourceFile& file);
 
-// Parses "T 7|..." forms; throws ContentError naming the line otherwise.
-std::vector<TaggedLine> TaggedLines(const SourceFile& file);
+// The first `keep` content lines in the "T 7|..." form, and how many content
+// lines there are in all. A kept line without that form is a problem; it
+// stays, with tag 0, so that the rows after it keep their places.
+struct TaggedRows {
+  std::vector<TaggedLine> lines;
+  size_t count = 0;
+};
+TaggedRows TaggedLines(const SourceFile& file, FileProblems& problems, size_t keep);
 
 }  // namespace pack

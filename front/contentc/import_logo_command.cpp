@@ -6,7 +6,6 @@
 #include "front/common/exit_codes.h"
 #include "front/contentc/write_outputs.h"
 #include "front/logo_import/import_logo.h"
-#include "pack/content_error.h"
 #include "pack/dac_colour.h"
 #include "pack/geometry.h"
 #include "pack/load_pack.h"
@@ -54,11 +53,13 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
   }
   pack::IndexedImage picture = LogoPicture(logo);
   pack::LogoTables tables;
-  try {
-    // Made to keep the rules; checked by them all the same.
-    tables = pack::BuildLogo(request.output, picture);
-  } catch (const pack::ContentError& e) {
-    errors << "contentc: the imported logo breaks a rule: " << e.Describe() << "\n";
+  // Made to keep the rules; checked by them all the same.
+  pack::ProblemList problems;
+  problems.Run(request.output,
+               [&](pack::FileProblems& file) { tables = pack::BuildLogo(picture, file); });
+  if (!problems.empty()) {
+    for (const pack::Problem& problem : problems.Sorted())
+      errors << "contentc: the imported logo breaks a rule: " << problem.Describe() << "\n";
     return front::kExitBadPack;
   }
 

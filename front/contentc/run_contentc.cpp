@@ -4,6 +4,7 @@
 
 #include "front/common/exit_codes.h"
 #include "front/contentc/import_logo_command.h"
+#include "front/contentc/new_pack.h"
 #include "front/contentc/write_outputs.h"
 #include "pack/indexed_png.h"
 #include "pack/load_pack.h"
@@ -12,44 +13,74 @@
 
 namespace contentc {
 
-int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::ostream& out) {
-  CLI::App app{"contentc: compiles a pack's content sources into the viewer's tables"};
-  std::string source, cpp, bin_folder, preview;
+namespace {
+
+struct Options {
+  std::string source, cpp, bin_folder, preview, new_pack;
   int page = 0;
   bool credits = false, check = false;
+};
+
+int Compile(const Options& options, std::ostream& errors) {
+  pack::LoadResult loaded = pack::LoadPack(options.source);
+  for (const pack::Problem& problem : loaded.problems) errors << problem.Describe() << "\n";
+  if (loaded.status == pack::LoadStatus::kNoFolder) return front::kExitNoPack;
+  if (loaded.status == pack::LoadStatus::kBadPack) return front::kExitBadPack;
+  if (options.check) return 0;
+
+  std::vector<pack::TableFile> files =
+      pack::TableFiles(loaded.tables, options.cpp, options.bin_folder);
+  if (!options.preview.empty())
+    files.push_back({options.preview, pack::EncodeIndexedPng(pack::RenderPreview(
+                                          loaded.tables, options.page, options.credits))});
+  if (std::string failure = WriteOutputs(files); !failure.empty()) {
+    errors << "contentc: " << failure << "\n";
+    return front::kExitCannotWrite;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::ostream& out) {
+  CLI::App app{
+      "contentc: checks a pack (a folder of content sources) and compiles it into the viewer's "
+      "tables"};
+  Options options;
   LogoImport logo;
-  auto* source_option = app.add_option("--source", source, "folder of the pack's sources");
-  app.add_option("dir", source, "the same as --source")->excludes(source_option);
-  app.add_flag("--check", check, "check the pack's rules only; write nothing");
-  auto* cpp_option = app.add_option("--cpp", cpp, "C++ source of the tables to write");
-  auto* bin_option = app.add_option("--bin-dir", bin_folder, "folder for the raw tables (*.bin)");
-  auto* preview_option = app.add_option("--preview", preview, "PNG picture of the screen to write");
-  auto* page_option = app.add_option("--page", page, "page shown in the preview (1-12)")
-                          ->check(CLI::Range(1, 12))
-                          ->needs(preview_option);
-  app.add_flag("--credits", credits, "preview the credits screen")
-      ->needs(preview_option)
-      ->excludes(page_option);
-  auto* import_option =
+  auto* source = app.add_option("--source", options.source, "the pack's folder");
+  auto* folder =
+      app.add_option("dir", options.source, "the pack's folder, as --source")->excludes(source);
+  auto* check = app.add_flag("--check", options.check, "check every rule and write nothing");
+  auto* new_pack = app.add_option("--new", options.new_pack,
+                                  "write a starter pack into this new (or empty) folder");
+  auto* cpp = app.add_option("--cpp", options.cpp, "C++ source of the tables to write");
+  auto* bin = app.add_option("--bin-dir", options.bin_folder, "folder for the raw tables (*.bin)");
+  auto* preview =
+      app.add_option("--preview", options.preview, "PNG picture of the screen at rest to write");
+  auto* page = app.add_option("--page", options.page, "page shown in the preview (1-12)")
+                   ->check(CLI::Range(1, 12))
+                   ->needs(preview);
+  app.add_flag("--credits", options.credits, "preview the credits screen")
+      ->needs(preview)
+      ->excludes(page);
+  auto* import =
       app.add_option("--import-logo", logo.picture, "PNG or JPEG picture to make into a logo.png");
-  auto* output_option =
-      app.add_option("--output", logo.output, "the logo.png to write")->needs(import_option);
-  import_option->needs(output_option);
+  auto* output = app.add_option("--output", logo.output, "the logo.png to write")->needs(import);
+  import->needs(output);
+  for (CLI::Option* written : {cpp, bin, preview}) check->excludes(written);
+  for (CLI::Option* other : {source, folder, check, cpp, bin, preview, import})
+    new_pack->excludes(other);
   app.footer(
-      "Exit codes: 0 done, 64 a bad command line, 65 the pack breaks a rule, 66 the pack\n"
-      "folder is missing or unreadable, 73 an output cannot be written.");
+      "Exit codes: 0 done, 64 a bad command line, 65 the pack breaks a rule (every\n"
+      "problem is listed as FILE:LINE: message), 66 the pack folder is missing or\n"
+      "unreadable, 73 an output cannot be written.");
   try {
     app.parse(argc, argv);
-    if (*import_option) {
-      if (*cpp_option || *bin_option || check || *page_option || credits)
-        throw CLI::ValidationError("--import-logo takes only --output, --preview and --source");
-      logo.preview = preview;
-      logo.source = source;
-      return ImportLogoCommand(logo, out, errors);
-    }
-    if (source.empty()) throw CLI::RequiredError("a pack folder (DIR or --source DIR)");
-    if (check && (*cpp_option || *bin_option || *preview_option))
-      throw CLI::ValidationError("--check writes nothing; it takes no output options");
+    if (*import && (*cpp || *bin || *check || *page || options.credits))
+      throw CLI::ValidationError("--import-logo takes only --output, --preview and --source");
+    if (options.source.empty() && options.new_pack.empty() && logo.picture.empty())
+      throw CLI::RequiredError("a pack folder (DIR, --source DIR or --new DIR)");
   } catch (const CLI::CallForHelp&) {
     errors << app.help();
     return 0;
@@ -58,21 +89,19 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
     return front::kExitUsage;
   }
 
-  pack::LoadResult loaded = pack::LoadPack(source);
-  for (const pack::Problem& problem : loaded.problems) errors << problem.Describe() << "\n";
-  if (loaded.status == pack::LoadStatus::kNoFolder) return front::kExitNoPack;
-  if (loaded.status == pack::LoadStatus::kBadPack) return front::kExitBadPack;
-
-  std::vector<pack::TableFile> files = pack::TableFiles(loaded.tables, cpp, bin_folder);
-  if (!preview.empty())
-    files.push_back(
-        {preview, pack::EncodeIndexedPng(pack::RenderPreview(loaded.tables, page, credits))});
-  std::string failure = WriteOutputs(files);
-  if (!failure.empty()) {
-    errors << "contentc: " << failure << "\n";
-    return front::kExitCannotWrite;
+  if (!logo.picture.empty()) {
+    logo.preview = options.preview;
+    logo.source = options.source;
+    return ImportLogoCommand(logo, out, errors);
   }
-  return 0;
+  if (!options.new_pack.empty()) {
+    if (std::string failure = WriteStarterPack(options.new_pack); !failure.empty()) {
+      errors << "contentc: " << failure << "\n";
+      return front::kExitCannotWrite;
+    }
+    return 0;
+  }
+  return Compile(options, errors);
 }
 
 }  // namespace contentc

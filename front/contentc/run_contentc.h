@@ -3,11 +3,13 @@
 //   contentc [--source] DIR [--cpp FILE] [--bin-dir DIR]
 //            [--preview FILE.png [--page N | --credits]]
 //   contentc --check DIR
+//   contentc --new DIR
+//   contentc --import-logo PICTURE --output logo.png [--preview FILE.png] [--source DIR]
 //
-// Exit codes (front/common/exit_codes.h): 0 done; 65 the pack breaks a rule
-// (every problem as "file:line: message" on standard error, nothing
-// written); 66 the pack folder is missing or unreadable; 73 an output cannot
-// be written; 64 a bad command line.
+// Exit codes (front/common/exit_codes.h): 0 done; 64 a bad command line; 65
+// the pack breaks a rule (every problem as "file:line: message" on standard
+// error, nothing written); 66 the pack folder is missing or unreadable; 73 an
+// output cannot be written (or --new's folder exists and is not empty).
 #pragma once
 
 #include <iostream>

@@ -12,7 +12,11 @@ namespace {
 
 class ShippedTables : public testing::Test {
  protected:
-  static void SetUpTestSuite() { tables_ = new Tables(CompileContent(ShippedSources())); }
+  static void SetUpTestSuite() {
+    ProblemList problems;
+    tables_ = new Tables(CompileContent(ShippedSources(), problems));
+    ASSERT_TRUE(problems.empty());
+  }
   static void TearDownTestSuite() { delete tables_; }
 
   static const Tables& T() { return *tables_; }

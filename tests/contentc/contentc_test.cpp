@@ -1,6 +1,6 @@
-// contentc as the build runs it: outputs written whole, or not at all.
+// contentc as the build and a group run it: outputs written whole or not at
+// all, every problem listed, and the exit codes of the one table.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,19 @@ namespace contentc {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The picture in a PNG file the test wrote, of the size it must have.
+pack::IndexedImage ReadPng(const fs::path& path, int width, int height) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::optional<pack::IndexedImage> image;
+  pack::ProblemList problems;
+  problems.Run(path.string(), [&](pack::FileProblems& file) {
+    image = pack::DecodeIndexedPng(bytes, width, height, file);
+  });
+  for (const pack::Problem& problem : problems.Sorted()) ADD_FAILURE() << problem.Describe();
+  return image.value_or(pack::IndexedImage{});
+}
 
 class ContentcRun : public testing::Test {
  protected:
@@ -60,7 +73,7 @@ TEST_F(ContentcRun, WritesTheSourceAndEveryRawTable) {
   for (const auto& [name, size] : tables)
     EXPECT_EQ(fs::file_size(root_ / "out/content" / name), size);
   for (const auto& entry : fs::recursive_directory_iterator(root_ / "out"))
-    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file left";
 }
 
 TEST_F(ContentcRun, BrokenSourceWritesNothingAndKeepsOldOutputs) {
@@ -78,34 +91,48 @@ TEST_F(ContentcRun, BrokenSourceWritesNothingAndKeepsOldOutputs) {
   EXPECT_FALSE(fs::exists(root_ / "out"));
 }
 
-TEST_F(ContentcRun, ExtraPageFileIsAnError) {
-  std::ofstream(root_ / "src/pages/13.txt") << "T 7|\n";
-  EXPECT_EQ(Compile(), front::kExitBadPack);
-  EXPECT_NE(errors_.str().find("pages/13.txt: there are exactly twelve pages"), std::string::npos)
-      << errors_.str();
+TEST_F(ContentcRun, CheckListsEveryProblemAndWritesNothing) {
+  Append("credits.txt", "C 5|a ninth row\n");
+  fs::remove(root_ / "src/pages/04.txt");
+  EXPECT_EQ(Run({"--check", (root_ / "src").string()}), front::kExitBadPack);
+  EXPECT_NE(errors_.str().find("credits.txt:"), std::string::npos) << errors_.str();
+  EXPECT_NE(errors_.str().find("\npages/04.txt: missing"), std::string::npos) << errors_.str();
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root_), {}),
+            std::vector<fs::path>{root_ / "src"});
 }
 
-TEST_F(ContentcRun, MissingSourceIsAnError) {
-  fs::remove(root_ / "src/credits.txt");
-  EXPECT_EQ(Compile(), front::kExitBadPack);
-  EXPECT_EQ(errors_.str(), "credits.txt: cannot read the file\n");
+TEST_F(ContentcRun, MissingFolderIsOneLineAnd66) {
+  EXPECT_EQ(Run({"--check", (root_ / "none").string()}), front::kExitNoPack);
+  EXPECT_EQ(errors_.str(), (root_ / "none").string() + ": no such folder\n");
+  EXPECT_EQ(Run({(root_ / "none").string(), "--cpp", (root_ / "t.cpp").string()}),
+            front::kExitNoPack);
+  EXPECT_FALSE(fs::exists(root_ / "t.cpp"));
 }
 
-TEST_F(ContentcRun, LogoThatIsNoIndexedPngIsAnError) {
-  std::ofstream(root_ / "src/logo.png", std::ios::trunc) << "not a picture";
-  EXPECT_EQ(Compile(), front::kExitBadPack);
-  EXPECT_EQ(errors_.str().rfind("logo.png: not a readable PNG file", 0), 0u) << errors_.str();
+TEST_F(ContentcRun, NewPackPassesEveryRuleAndHoldsEverySource) {
+  const fs::path fresh = root_ / "fresh";
+  ASSERT_EQ(Run({"--new", fresh.string()}), 0) << errors_.str();
+  for (const char* name : {"README.txt", "font.txt", "logo.png", "background.txt", "credits.txt",
+                           "pages/01.txt", "pages/12.txt"})
+    EXPECT_TRUE(fs::is_regular_file(fresh / name)) << name;
+  EXPECT_EQ(Run({"--check", fresh.string()}), 0) << errors_.str();
+  EXPECT_EQ(errors_.str(), "");
+  // No temporary folder is left beside it.
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root_), {}).size(), 2u);
 
-  png_image rgb{};
-  rgb.version = PNG_IMAGE_VERSION;
-  rgb.width = 203;
-  rgb.height = 88;
-  rgb.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> pixels(203 * 88 * 3, 0);
-  ASSERT_TRUE(png_image_write_to_file(&rgb, (root_ / "src/logo.png").c_str(), 0, pixels.data(), 0,
-                                      nullptr));
-  EXPECT_EQ(Compile(), front::kExitBadPack);
-  EXPECT_EQ(errors_.str(), "logo.png: the logo must be an indexed (palette) PNG\n");
+  // An empty folder may take a new pack too.
+  fs::create_directory(root_ / "empty");
+  EXPECT_EQ(Run({"--new", (root_ / "empty").string()}), 0) << errors_.str();
+  EXPECT_TRUE(fs::is_regular_file(root_ / "empty/pages/05.txt"));
+}
+
+TEST_F(ContentcRun, NewRefusesAFolderThatHoldsFiles) {
+  EXPECT_EQ(Run({"--new", (root_ / "src").string()}), front::kExitCannotWrite);
+  EXPECT_NE(errors_.str().find("exists and is not an empty folder"), std::string::npos);
+  EXPECT_FALSE(fs::exists(root_ / "src/README.txt"));
+  std::ofstream(root_ / "file") << "x";
+  EXPECT_EQ(Run({"--new", (root_ / "file").string()}), front::kExitCannotWrite);
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root_), {}).size(), 2u);
 }
 
 TEST_F(ContentcRun, UnwritableOutputIsAWriteError) {
@@ -121,6 +148,10 @@ TEST_F(ContentcRun, BadCommandLines) {
   EXPECT_EQ(Run({"--source", "x", "--bogus"}), front::kExitUsage);
   EXPECT_EQ(Run({"--source", "x", "--page", "3"}), front::kExitUsage);  // --page needs --preview
   EXPECT_EQ(Run({"--source", "x", "--preview", "p.png", "--page", "13"}), front::kExitUsage);
+  EXPECT_EQ(Run({"--source", "x", "y"}), front::kExitUsage);
+  EXPECT_EQ(Run({"--check", "x", "--cpp", "t.cpp"}), front::kExitUsage);
+  EXPECT_EQ(Run({"--new", "x", "--check"}), front::kExitUsage);
+  EXPECT_EQ(Run({"--new", "x", "y"}), front::kExitUsage);
 }
 
 TEST_F(ContentcRun, PreviewIsTheWholeScreen) {
@@ -128,9 +159,7 @@ TEST_F(ContentcRun, PreviewIsTheWholeScreen) {
   ASSERT_EQ(
       Run({"--source", (root_ / "src").string(), "--preview", picture.string(), "--page", "2"}), 0)
       << errors_.str();
-  pack::IndexedImage image = pack::ReadIndexedPng(picture.string(), "preview.png");
-  EXPECT_EQ(image.width, 640);
-  EXPECT_EQ(image.height, 480);
+  pack::IndexedImage image = ReadPng(picture, 640, 480);
   // Light grey (7) shows as its DAC level 42 in 8 bits.
   ASSERT_EQ(image.palette.size(), 256u);
   EXPECT_EQ(image.palette[7], (pack::Rgb{170, 170, 170}));
@@ -156,8 +185,8 @@ TEST_F(ContentcRun, ImportedLogosKeepTheRules) {
         << out_.str();
     EXPECT_EQ(Run({"--check", (root_ / "src").string()}), 0) << errors_.str();
     // The preview shows the new logo where the screen has it.
-    pack::IndexedImage opening = pack::ReadIndexedPng(preview.string(), "opening.png");
-    pack::IndexedImage written = pack::ReadIndexedPng(logo.string(), "logo.png");
+    pack::IndexedImage opening = ReadPng(preview, 640, 480);
+    pack::IndexedImage written = ReadPng(logo, 203, 88);
     for (int y = 0; y < 88; ++y)
       for (int x = 0; x < 203; ++x)
         ASSERT_EQ(opening.pixels[(25 + y) * 640 + 218 + x], written.pixels[y * 203 + x]);

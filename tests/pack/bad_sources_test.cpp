@@ -1,10 +1,9 @@
-// Each case breaks one rule of the shipped sources and expects contentc's
-// message, naming the file and the line of the break.
+// Each case breaks one rule of the shipped sources and expects the compiler to
+// report it, naming the file and the line of the break.
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "pack/content_error.h"
 #include "tests/pack/test_sources.h"
 
 namespace pack {
@@ -25,48 +24,48 @@ struct BadSource {
 // Replaces the first line of a page that starts with `prefix`.
 std::function<Place(Sources&)> PageLine(int page, std::string prefix, std::string text) {
   return [=](Sources& s) {
-    SourceFile& file = s.pages[page - 1];
+    SourceFile& file = *s.pages[page - 1];
     return Place{file.name, ReplaceLine(file, prefix, text)};
   };
 }
 
 std::function<Place(Sources&)> BackgroundLine(std::string prefix, std::string text) {
   return [=](Sources& s) {
-    return Place{s.background.name, ReplaceLine(s.background, prefix, text)};
+    return Place{s.background->name, ReplaceLine(*s.background, prefix, text)};
   };
 }
 
 std::function<Place(Sources&)> CreditsLine(std::string text) {
-  return [=](Sources& s) { return Place{s.credits.name, ReplaceLine(s.credits, "C", text)}; };
+  return [=](Sources& s) { return Place{s.credits->name, ReplaceLine(*s.credits, "C", text)}; };
 }
 
 // Sets row `row` of glyph `code`; the message names the glyph's header line,
 // or the row's own line when `at_row`.
 std::function<Place(Sources&)> GlyphRow(int code, int row, std::string text, bool at_row = false) {
   return [=](Sources& s) {
-    SetLine(s.font, GlyphRowLine(s.font, code, row), text);
-    return Place{s.font.name, GlyphRowLine(s.font, code, at_row ? row : -1)};
+    SetLine(*s.font, GlyphRowLine(*s.font, code, row), text);
+    return Place{s.font->name, GlyphRowLine(*s.font, code, at_row ? row : -1)};
   };
 }
 
 std::function<Place(Sources&)> GlyphHeader(int code, std::string text) {
   return [=](Sources& s) {
-    return Place{s.font.name, ReplaceLine(s.font, "glyph " + std::to_string(code), text)};
+    return Place{s.font->name, ReplaceLine(*s.font, "glyph " + std::to_string(code), text)};
   };
 }
 
 std::function<Place(Sources&)> LogoPixel(int x, int y, uint8_t index) {
   return [=](Sources& s) {
-    s.logo.pixels[y * s.logo.width + x] = index;
-    return Place{s.logo_name, 0};
+    s.logo->pixels[y * s.logo->width + x] = index;
+    return Place{kLogoName, 0};
   };
 }
 
 std::function<Place(Sources&)> LogoPalette(int entry, Rgb colour) {
   return [=](Sources& s) {
-    s.logo.palette.resize(256);
-    s.logo.palette[entry] = colour;
-    return Place{s.logo_name, 0};
+    s.logo->palette.resize(256);
+    s.logo->palette[entry] = colour;
+    return Place{kLogoName, 0};
   };
 }
 
@@ -91,8 +90,8 @@ const BadSource kBadSources[] = {
     {"EntryMarkupInAPage", PageLine(8, "B", "B 7|  {page 3}x"), "unknown markup '{page 3}'"},
     {"ByteOrderMarkIsNotARow",
      [](Sources& s) {
-       s.pages[8].text = "\xEF\xBB\xBF" + s.pages[8].text;
-       return Place{s.pages[8].name, ReplaceLine(s.pages[8], "T 7|", "T 7|  {9}x")};
+       s.pages[8]->text = "\xEF\xBB\xBF" + s.pages[8]->text;
+       return Place{s.pages[8]->name, ReplaceLine(*s.pages[8], "T 7|", "T 7|  {9}x")};
      },
      "title ink is 7 or 8"},
     {"RowWithoutTag", PageLine(9, "B", "just text"), "starts with its tag letter"},
@@ -100,14 +99,14 @@ const BadSource kBadSources[] = {
     {"BodyWhereTitleBelongs", PageLine(10, "T 8|", "B 7|not a title"), "expected a 'T' row"},
     {"ThirteenBodyRows",
      [](Sources& s) {
-       s.pages[10].text += "B 7|one too many\n";
-       return Place{s.pages[10].name, static_cast<int>(AllLines(s.pages[10]).size())};
+       s.pages[10]->text += "B 7|one too many\n";
+       return Place{s.pages[10]->name, static_cast<int>(AllLines(*s.pages[10]).size())};
      },
      "the file has 15 rows"},
     {"ElevenBodyRows",
      [](Sources& s) {
-       ReplaceLine(s.pages[10], "B", "; dropped");
-       return Place{s.pages[10].name, ContentLines(s.pages[10]).back().number};
+       ReplaceLine(*s.pages[10], "B", "; dropped");
+       return Place{s.pages[10]->name, ContentLines(*s.pages[10]).back().number};
      },
      "the file has 13 rows"},
     {"TopRowInkOnBackgroundRow13", PageLine(1, "B", "B 7|  a │ bar"),
@@ -133,9 +132,9 @@ const BadSource kBadSources[] = {
      "page 4's entry has no ordinary ink"},
     {"TwoRuleRows",
      [](Sources& s) {
-       int line = LineStarting(s.background, "I");
-       SetLine(s.background, line, kRule + "{7}─{15}─");
-       return Place{s.background.name, line};
+       int line = LineStarting(*s.background, "I");
+       SetLine(*s.background, line, kRule + "{7}─{15}─");
+       return Place{s.background->name, line};
      },
      "expected a 'I' row"},
     // Credits.
@@ -144,8 +143,8 @@ const BadSource kBadSources[] = {
     // Font.
     {"LetterWithoutInk",
      [](Sources& s) {
-       for (int r = 0; r < 16; ++r) SetLine(s.font, GlyphRowLine(s.font, 'A', r), "........");
-       return Place{s.font.name, GlyphRowLine(s.font, 'A', -1)};
+       for (int r = 0; r < 16; ++r) SetLine(*s.font, GlyphRowLine(*s.font, 'A', r), "........");
+       return Place{s.font->name, GlyphRowLine(*s.font, 'A', -1)};
      },
      "glyph 65 has no ink"},
     {"SpaceWithInk", GlyphRow(32, 5, "...#...."), "glyph 32 must be empty"},
@@ -168,11 +167,11 @@ const BadSource kBadSources[] = {
      "entry 201 is (21, 21, 21) in DAC levels; it must be (42, 42, 42)"},
     {"LogoWrongSize",
      [](Sources& s) {
-       s.logo.width = 200;
-       s.logo.pixels.resize(200 * 88);
-       return Place{s.logo_name, 0};
+       s.logo->width = 200;
+       s.logo->pixels.resize(200 * 88);
+       return Place{kLogoName, 0};
      },
-     "200x88; the logo is 203x88"},
+     "200x88; it must be 203x88"},
 };
 
 void PrintTo(const BadSource& bad, std::ostream* out) {
@@ -181,24 +180,27 @@ void PrintTo(const BadSource& bad, std::ostream* out) {
 
 class BadSourceTest : public testing::TestWithParam<BadSource> {};
 
-TEST_P(BadSourceTest, StopsWithFileLineAndMessage) {
+TEST_P(BadSourceTest, ReportsFileLineAndMessage) {
   Sources sources = ShippedSources();
   Place place = GetParam().break_it(sources);
-  try {
-    CompileContent(sources);
-    FAIL() << "compiled without complaint";
-  } catch (const ContentError& e) {
-    EXPECT_EQ(e.file, place.file);
-    EXPECT_EQ(e.line, place.line) << e.Describe();
-    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.Describe();
-  }
+  std::vector<Problem> problems = Compile(sources);
+  ASSERT_FALSE(problems.empty()) << "compiled without complaint";
+  std::string all;
+  for (const Problem& p : problems) all += p.Describe() + "\n";
+  bool found = false;
+  for (const Problem& p : problems)
+    found = found || (p.file == place.file && p.line == place.line &&
+                      p.message.find(GetParam().message) != std::string::npos);
+  EXPECT_TRUE(found) << "expected " << place.file << ":" << place.line << ": ..."
+                     << GetParam().message << "\ngot:\n"
+                     << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BadSourceTest, testing::ValuesIn(kBadSources),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShippedSources, Compile) {
-  EXPECT_NO_THROW(CompileContent(ShippedSources()));
+  EXPECT_EQ(Compile(ShippedSources()), std::vector<Problem>{});
 }
 
 }  // namespace

@@ -8,7 +8,14 @@ namespace {
 
 std::vector<Cell> Parse(std::string_view markup, int attribute = 7, int width = 12,
                         EntryMarkup entries = EntryMarkup::kAllowed) {
-  return ParseMarkup("t.txt", {1, 'B', attribute, markup}, width, entries).cells;
+  std::vector<Cell> cells;
+  ProblemList problems;
+  problems.Run("t.txt", [&](FileProblems& file) {
+    std::optional<CellRow> row = ParseMarkup(file, {1, 'B', attribute, markup}, width, entries);
+    if (row) cells = row->cells;
+  });
+  EXPECT_TRUE(problems.empty());
+  return cells;
 }
 
 TEST(Markup, ColoursChangeInlineAndBlanksCarryFifteen) {

@@ -2,12 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace pack {
 
+namespace {
+
+std::string FileBytes(const std::string& name) {
+  std::ifstream in(std::string(CONTENT_SOURCE_DIR) + "/" + name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
 Sources ShippedSources() {
-  return ReadContentSources(CONTENT_SOURCE_DIR);
+  Sources sources;
+  sources.font = SourceFile{kFontName, FileBytes(kFontName)};
+  for (int page = 1; page <= kPageCount; ++page)
+    sources.pages.push_back(SourceFile{PageName(page), FileBytes(PageName(page))});
+  sources.background = SourceFile{kBackgroundName, FileBytes(kBackgroundName)};
+  sources.credits = SourceFile{kCreditsName, FileBytes(kCreditsName)};
+  ProblemList problems;
+  problems.Run(kLogoName, [&](FileProblems& file) {
+    sources.logo = DecodeIndexedPng(FileBytes(kLogoName), kLogoWidth, kLogoHeight, file);
+  });
+  EXPECT_TRUE(problems.empty());
+  return sources;
 }
 
 int LineStarting(const SourceFile& file, const std::string& prefix) {
@@ -32,6 +55,12 @@ int ReplaceLine(SourceFile& file, const std::string& prefix, const std::string& 
 
 int GlyphRowLine(const SourceFile& font, int code, int row) {
   return LineStarting(font, "glyph " + std::to_string(code)) + 1 + row;
+}
+
+std::vector<Problem> Compile(const Sources& sources) {
+  ProblemList problems;
+  CompileContent(sources, problems);
+  return problems.Sorted();
 }
 
 }  // namespace pack

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "pack/compile.h"
 
 namespace pack {
 
 Sources ShippedSources();
+
+// Every problem CompileContent finds in the sources, in order.
+std::vector<Problem> Compile(const Sources& sources);
 
 // The number of the first line of `file` that starts with `prefix`.
 int LineStarting(const SourceFile& file, const std::string& prefix);

@@ -1,0 +1,17 @@
+// contentc --new: a starter pack a group edits into its own. It holds every
+// source (font.txt and logo.png too) and a README.txt on the source format,
+// and it passes every rule.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace contentc {
+
+// Writes the starter pack to `folder`, which must not exist yet or be an
+// empty folder. The files go into a temporary folder beside it first, which
+// is renamed into place once whole, so that no half-written pack is ever
+// left. Returns a one-line reason on failure, empty on success.
+std::string WriteStarterPack(const std::filesystem::path& folder);
+
+}  // namespace contentc

@@ -1,0 +1,133 @@
+#include "pack/pack_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace pack {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+bool IsInside(const fs::path& root, const fs::path& path) {
+  auto [r, p] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+  return r == root.end();
+}
+
+}  // namespace
+
+std::optional<PackFolder> PackFolder::Open(const fs::path& folder, Problem& problem) {
+  problem = {folder.string(), 0, ""};
+  std::error_code error;
+  fs::path root = fs::canonical(folder, error);
+  if (error) {
+    problem.message = error == std::errc::no_such_file_or_directory
+                          ? "no such folder"
+                          : "cannot read the folder: " + error.message();
+    return std::nullopt;
+  }
+  if (!fs::is_directory(root, error)) {
+    problem.message = "not a folder";
+    return std::nullopt;
+  }
+  fs::directory_iterator listing(root, error);
+  if (error) {
+    problem.message = "cannot read the folder: " + error.message();
+    return std::nullopt;
+  }
+  return PackFolder(root);
+}
+
+std::optional<fs::path> PackFolder::Resolve(const std::string& name, std::string& why) const {
+  std::error_code error;
+  fs::path resolved = fs::canonical(root_ / name, error);
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    why = "a loop of symbolic links";
+    return std::nullopt;
+  }
+  if (error == std::errc::no_such_file_or_directory) {
+    why = "a symbolic link to nothing";
+    return std::nullopt;
+  }
+  if (error) {
+    why = "cannot read the file: " + error.message();
+    return std::nullopt;
+  }
+  if (!IsInside(root_, resolved)) {
+    why = "a link that leads out of the pack folder; a pack holds only its own files";
+    return std::nullopt;
+  }
+  return resolved;
+}
+
+PackFolder::Found PackFolder::Read(const std::string& name, std::string& bytes,
+                                   ProblemList& problems) const {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(root_ / name, error))) return Found::kMissing;
+  std::string why;
+  auto refuse = [&](std::string message) {
+    problems.Add({name, 0, std::move(message)});
+    return Found::kRefused;
+  };
+  std::optional<fs::path> path = Resolve(name, why);
+  if (!path) return refuse(why);
+  // Opened without waiting (a pipe) and checked on the open file itself.
+  Descriptor file{open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  struct stat about {};
+  if (file.fd < 0 || fstat(file.fd, &about) != 0)
+    return refuse(std::string("cannot read the file: ") + std::strerror(errno));
+  if (S_ISDIR(about.st_mode)) return refuse("a folder, not a file");
+  if (!S_ISREG(about.st_mode)) return refuse("not a regular file");
+  if (static_cast<uintmax_t>(about.st_size) > kMaxSourceBytes)
+    return refuse("the file is " + std::to_string(about.st_size) +
+                  " bytes; a source holds at most 1 MiB (" + std::to_string(kMaxSourceBytes) +
+                  " bytes)");
+  bytes.assign(static_cast<size_t>(about.st_size), '\0');
+  size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = read(file.fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(std::string("cannot read the file: ") + std::strerror(errno));
+    if (n == 0) break;  // shorter than when it was measured
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  return Found::kRead;
+}
+
+bool PackFolder::HasFolder(const std::string& name) const {
+  std::error_code error;
+  return fs::is_directory(root_ / name, error);
+}
+
+std::vector<std::string> PackFolder::Others(const std::string& name,
+                                            const std::vector<std::string>& expected,
+                                            size_t limit) const {
+  std::vector<std::string> others;
+  std::error_code error;
+  for (fs::directory_iterator entry(root_ / name, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::string path = name + "/" + entry->path().filename().string();
+    if (std::find(expected.begin(), expected.end(), path) != expected.end()) continue;
+    others.push_back(path);
+    if (others.size() == limit) break;
+  }
+  std::sort(others.begin(), others.end());
+  return others;
+}
+
+}  // namespace pack
