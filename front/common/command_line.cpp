@@ -6,6 +6,7 @@
 #include <string>
 
 #include "front/common/exit_codes.h"
+#include "front/common/version.h"
 
 namespace front {
 namespace {
@@ -89,10 +90,14 @@ void AddMachineOptions(CLI::App& app, machine::Config& config) {
 }
 
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv) {
+  AddVersionFlag(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     std::fputs(app.help().c_str(), stdout);
+    return 0;
+  } catch (const CLI::CallForVersion& version) {
+    std::fputs(version.what(), stdout);
     return 0;
   } catch (const CLI::ParseError& error) {
     std::string message = error.what();

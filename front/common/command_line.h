@@ -23,8 +23,9 @@ void AddMachineOptions(CLI::App& app, machine::Config& config);
 // when the text is malformed.
 std::optional<std::vector<machine::VideoMode>> ParseModeList(std::string_view text);
 
-// Parses argv into app. Returns the exit code to end with at once: 0 after
-// --help (printed to standard output), kExitUsage after a bad option
+// Parses argv into app, with --version added. Returns the exit code to end
+// with at once: 0 after --help or --version (printed to standard output),
+// kExitUsage after a bad option
 // (one line naming it on standard error). Nothing when the program goes on.
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv);
 

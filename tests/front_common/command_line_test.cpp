@@ -83,12 +83,22 @@ TEST(MachineOptions, BadValuesEndWithOneLineNamingTheOption) {
   }
 }
 
-TEST(MachineOptions, HelpEndsWithZero) {
-  testing::internal::CaptureStdout();
-  const Parsed parsed = Parse({"--help"});
-  const std::string help = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(parsed.exit_code, 0);
-  EXPECT_NE(help.find("--granularity"), std::string::npos);
+TEST(MachineOptions, HelpAndVersionEndWithZeroOnStandardOutput) {
+  const struct {
+    const char* option;
+    std::string starts;
+  } kCases[] = {
+      {"--help", "test\nUsage: infoview [OPTIONS]"},
+      {"--version", "infoview " INFOVIEW_VERSION "\nCopyright"},
+  };
+  for (const auto& c : kCases) {
+    testing::internal::CaptureStdout();
+    const Parsed parsed = Parse({c.option});
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(parsed.exit_code, 0) << c.option;
+    EXPECT_EQ(parsed.error, "") << c.option;
+    EXPECT_TRUE(out.starts_with(c.starts)) << out;
+  }
 }
 
 }  // namespace
