@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "front/common/exit_codes.h"
+#include "front/common/version.h"
 #include "front/contentc/import_logo_command.h"
 #include "front/contentc/new_pack.h"
 #include "front/contentc/write_outputs.h"
@@ -45,7 +46,8 @@ int Compile(const Options& options, std::ostream& errors) {
 int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::ostream& out) {
   CLI::App app{
       "contentc: checks a pack (a folder of content sources) and compiles it into the viewer's "
-      "tables"};
+      "tables",
+      "contentc"};
   Options options;
   LogoImport logo;
   auto* source = app.add_option("--source", options.source, "the pack's folder");
@@ -75,6 +77,7 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
       "Exit codes: 0 done, 64 a bad command line, 65 the pack breaks a rule (every\n"
       "problem is listed as FILE:LINE: message), 66 the pack folder is missing or\n"
       "unreadable, 73 an output cannot be written.");
+  front::AddVersionFlag(app);
   try {
     app.parse(argc, argv);
     if (*import && (*cpp || *bin || *check || *page || options.credits))
@@ -82,7 +85,10 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
     if (options.source.empty() && options.new_pack.empty() && logo.picture.empty())
       throw CLI::RequiredError("a pack folder (DIR, --source DIR or --new DIR)");
   } catch (const CLI::CallForHelp&) {
-    errors << app.help();
+    out << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what();
     return 0;
   } catch (const CLI::ParseError& e) {
     errors << "contentc: " << e.what() << "\n";

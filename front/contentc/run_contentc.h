@@ -5,6 +5,7 @@
 //   contentc --check DIR
 //   contentc --new DIR
 //   contentc --import-logo PICTURE --output logo.png [--preview FILE.png] [--source DIR]
+//   contentc --help | --version    (to out)
 //
 // Exit codes (front/common/exit_codes.h): 0 done; 64 a bad command line; 65
 // the pack breaks a rule (every problem as "file:line: message" on standard

@@ -154,6 +154,22 @@ TEST_F(ContentcRun, BadCommandLines) {
   EXPECT_EQ(Run({"--new", "x", "y"}), front::kExitUsage);
 }
 
+// Standard output, where help2man reads them for the manual page.
+TEST_F(ContentcRun, HelpAndVersionGoToTheOutput) {
+  const struct {
+    const char* option;
+    std::string starts;
+  } kCases[] = {
+      {"--help", "contentc: compiles"},
+      {"--version", "contentc " INFOVIEW_VERSION "\n"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Run({c.option}), 0) << c.option;
+    EXPECT_EQ(errors_.str(), "") << c.option;
+    EXPECT_TRUE(out_.str().starts_with(c.starts)) << out_.str();
+  }
+}
+
 TEST_F(ContentcRun, PreviewIsTheWholeScreen) {
   fs::path picture = root_ / "preview.png";
   ASSERT_EQ(
