@@ -160,7 +160,7 @@ TEST_F(ContentcRun, HelpAndVersionGoToTheOutput) {
     const char* option;
     std::string starts;
   } kCases[] = {
-      {"--help", "contentc: compiles"},
+      {"--help", "contentc: checks a pack"},
       {"--version", "contentc " INFOVIEW_VERSION "\n"},
   };
   for (const auto& c : kCases) {
