@@ -1,8 +1,9 @@
 // The command line shared by the front ends: the options that configure the
-// virtual PC, and parsing with one-line error messages.
+// virtual PC, the pack to show, and parsing with one-line error messages.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,11 @@ namespace front {
 // --free-memory BYTES, --no-vbe, --modes LIST, --granularity KB; each fills
 // its part of config when given.
 void AddMachineOptions(CLI::App& app, machine::Config& config);
+
+// --content DIR, or DIR alone as a positional argument (one of the two):
+// the folder of the pack to show; content_dir stays empty without either
+// (the built-in pack).
+void AddContentOptions(CLI::App& app, std::string& content_dir);
 
 // "0100:640x400x8,0101:640x480x8" (hexadecimal mode number, then width x
 // height x bits per pixel, decimal); "" is an adapter without modes. Nothing

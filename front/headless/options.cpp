@@ -50,7 +50,9 @@ std::string Footer() {
          " (too little memory), " + to_string(front::kExitViewerNoVbe) + " (no VBE);\n  " +
          to_string(front::kExitStopped) + " stopped by --max-time; " +
          to_string(front::kExitUsage) + " bad option or key script; " +
-         to_string(front::kExitCannotWrite) + " an output file\n  could not be written.";
+         to_string(front::kExitBadPack) + " a pack that breaks a rule (every problem\n  named); " +
+         to_string(front::kExitNoPack) + " a pack folder missing or unreadable; " +
+         to_string(front::kExitCannotWrite) + " an output file could not be\n  written.";
 }
 
 // "MS:TEXT" of --shot and --shot-every: milliseconds, then the rest.
@@ -89,7 +91,8 @@ void AddRecordingOptions(CLI::App& app, Options& options) {
          },
          "the frame shown at the first vertical retrace at or after MS, as an indexed PNG "
          "(repeatable)")
-      ->type_name("MS:FILE.png");
+      ->type_name("MS:FILE.png")
+      ->allow_extra_args(false);  // one value each, so that a pack folder may follow
   app.add_option_function<std::string>(
          "--shot-every",
          [&options](const std::string& value) {
@@ -133,6 +136,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
   Options options;
   AddRecordingOptions(app, options);
   front::AddMachineOptions(app, options.config);
+  front::AddContentOptions(app, options.content_dir);
   if (const std::optional<int> exit_code = front::ParseCommandLine(app, argc, argv)) {
     return *exit_code;
   }

@@ -33,8 +33,9 @@ struct Options {
   KeyScript keys;
   std::vector<Shot> shots;  // in time order
   std::optional<ShotSeries> series;
-  std::string gif_path;    // empty: none
-  std::string trace_path;  // empty: none
+  std::string gif_path;     // empty: none
+  std::string trace_path;   // empty: none
+  std::string content_dir;  // the pack's folder; empty: the built-in pack
   uint32_t max_time_ms = kDefaultMaxTimeMs;
   bool max_time_given = false;
 };

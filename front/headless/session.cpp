@@ -2,12 +2,14 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "front/capture/gif_recorder.h"
 #include "front/capture/output_file.h"
 #include "front/capture/text_file.h"
 #include "front/common/console_echo.h"
 #include "front/common/exit_codes.h"
+#include "front/common/pack_content.h"
 #include "front/common/run_viewer.h"
 #include "front/headless/shot_taker.h"
 #include "machine/clock.h"
@@ -63,6 +65,14 @@ bool FinishRecordings(const Options& options, uint64_t end_us, Recordings& recor
 }  // namespace
 
 int RunSession(const Options& options) {
+  // A bad pack ends the run before any output file exists.
+  std::optional<front::TablesInUse> content;
+  if (!options.content_dir.empty()) {
+    front::LoadedPack loaded = front::LoadPackForRun("infoview-headless", options.content_dir);
+    if (!loaded.tables) return loaded.exit_code;
+    content.emplace(std::move(*loaded.tables));
+  }
+
   std::string error;
   Recordings recordings;
   if (!OpenOutputs(options, recordings, error)) {
