@@ -85,7 +85,7 @@ TEST(Options, BadOptionsGiveOneLineNamingThem) {
     const char* names;
   } kCases[] = {
       {{"--frobnicate"}, "--frobnicate"},
-      {{"extra"}, "extra"},
+      {{"pack", "extra"}, "extra"},  // one pack folder at most
       {{"--keys"}, "--keys"},
       {{"--keys", "Esc Foo"}, "--keys: unknown key \"Foo\""},
       {{"--keys", "wait:x"}, "--keys: bad wait \"wait:x\""},
