@@ -9,10 +9,10 @@
 #include <iterator>
 
 #include "front/common/pack_content.h"
-#include "pack/indexed_png.h"
 #include "pack/load_pack.h"
 #include "tests/support/built_in_pack.h"
 #include "tests/support/child_process.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 #include "tests/viewer/reference_screen.h"
 
@@ -58,7 +58,10 @@ std::string Bytes(const std::filesystem::path& file) {
 }
 
 std::vector<uint8_t> ShotPixels(const std::filesystem::path& file) {
-  return pack::ReadIndexedPng(file.string(), file.filename().string()).pixels;
+  testsupport::Screenshot shot;
+  std::string error;
+  EXPECT_TRUE(testsupport::ReadScreenshot(file.string(), shot, error)) << error;
+  return shot.indices;
 }
 
 class PackRun : public testing::Test {
