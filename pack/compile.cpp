@@ -1,41 +1,36 @@
 #include "pack/compile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "pack/built_in.h"
 #include "pack/font_source.h"
 #include "pack/logo_rules.h"
 #include "pack/screen_rules.h"
-#include "pack/screen_sources.h"
 
 namespace pack {
 
 namespace {
 
-void Append(std::vector<uint8_t>& table, const CellRow& row) {
+// Writes the row's cells (code, attribute) at `at`.
+uint8_t* Put(uint8_t* at, const CellRow& row) {
   for (const Cell& cell : row.cells) {
-    table.push_back(cell.code);
-    table.push_back(cell.attribute);
+    *at++ = cell.code;
+    *at++ = cell.attribute;
   }
+  return at;
 }
 
-CellRow BlankRow() {
-  return {"", 0, std::vector<Cell>(kScreenColumns, kBlankCell)};
+CellRow BlankRow(int width) {
+  return {"", 0, std::vector<Cell>(width, kBlankCell)};
 }
 
-// The font the other sources are checked with: the pack's own when it could
-// be read whole, else the built-in one.
-Font CheckingFont(const Sources& sources, ProblemList& problems) {
-  std::optional<Font> font;
-  if (sources.font)
-    problems.Run(sources.font->name,
-                 [&](FileProblems& file) { font = ParseFont(*sources.font, file).font; });
-  if (font) return *font;
+Font BuiltInFont() {
   ProblemList ignored;
   SourceFile built_in{kFontName, std::string(BuiltInFile(kFontName))};
-  Font fallback{};
-  ignored.Run(kFontName, [&](FileProblems& file) { fallback = ParseFont(built_in, file).font; });
-  return fallback;
+  Font font{};
+  ignored.Run(kFontName, [&](FileProblems& file) { font = ParseFont(built_in, file).font; });
+  return font;
 }
 
 }  // namespace
@@ -46,59 +41,88 @@ std::string PageName(int page) {
   return name;
 }
 
-Tables CompileContent(const Sources& sources, ProblemList& problems) {
-  Tables tables;
-  const Font font = CheckingFont(sources, problems);
-  tables.font.assign(font.begin(), font.end());
+void Compiler::AddFont(const std::optional<SourceFile>& file) {
+  std::optional<Font> font;
+  if (file)
+    problems_.Run(file->name,
+                  [&](FileProblems& problems) { font = ParseFont(*file, problems).font; });
+  font_ = font ? *font : BuiltInFont();
+  tables_.font.assign(font_.begin(), font_.end());
+}
 
-  std::vector<PageSource> pages(kPageCount);
-  for (int p = 0; p < kPageCount && p < static_cast<int>(sources.pages.size()); ++p) {
-    if (!sources.pages[p]) continue;
-    const SourceFile& file = *sources.pages[p];
-    bool whole = problems.Run(file.name, [&](FileProblems& page_problems) {
-      pages[p] = ParsePage(file, font, page_problems);
-    });
-    // Page 1's first body line is also background row 13, whose top pixel
-    // line sits above the body area and is never repainted.
-    if (p == 0 && whole)
-      problems.Run(file.name, [&](FileProblems& page_problems) {
-        CheckTopGlyphRowClear(page_problems, pages[0].rows[kPageTitleRows], font,
-                              "page 1's first body line is also background row 13, whose top "
-                              "pixel line no page change repaints");
-      });
-  }
-  for (const PageSource& page : pages)
-    for (const CellRow& row : page.rows) Append(tables.page_store, row);
+void Compiler::AddPage(int page, const std::optional<SourceFile>& file) {
+  if (!file) return;
+  PageSource source;
+  bool whole = problems_.Run(
+      file->name, [&](FileProblems& problems) { source = ParsePage(*file, font_, problems); });
+  if (!whole) return;
+  tables_.page_store.resize(kPageStoreBytes);
+  uint8_t* at = &tables_.page_store[(page - 1) * kPageRecordBytes];
+  for (const CellRow& row : source.rows) at = Put(at, row);
+  if (page != 1) return;
+  // Page 1's first body line is also background row 13, whose top pixel
+  // line sits above the body area and is never repainted.
+  problems_.Run(file->name, [&](FileProblems& problems) {
+    CheckTopGlyphRowClear(problems, source.rows[kPageTitleRows], font_,
+                          "page 1's first body line is also background row 13, whose top "
+                          "pixel line no page change repaints");
+  });
+  first_page_ = std::move(source);
+}
 
-  BackgroundSource background;
-  if (sources.background)
-    problems.Run(sources.background->name, [&](FileProblems& file) {
-      background = ParseBackground(*sources.background, font, file);
+void Compiler::AddBackground(const std::optional<SourceFile>& file) {
+  if (file)
+    problems_.Run(file->name, [&](FileProblems& problems) {
+      background_ = ParseBackground(*file, font_, problems);
     });
-  const std::array<CellRow, kPageRows>& first = pages[0].rows;
-  std::vector<const CellRow*> rows(kBackgroundRows);
-  CellRow blank = BlankRow();
-  for (const CellRow*& row : rows) row = &blank;
+}
+
+void Compiler::AddCredits(const std::optional<SourceFile>& file) {
+  if (!file) return;
+  problems_.Run(file->name, [&](FileProblems& problems) {
+    std::array<CellRow, kCreditsRows> rows = ParseCredits(*file, font_, problems);
+    tables_.credits.resize(kCreditsBytes);
+    uint8_t* at = tables_.credits.data();
+    for (const CellRow& row : rows) at = Put(at, row);
+  });
+}
+
+void Compiler::AddLogo(const std::optional<IndexedImage>& picture) {
+  if (!picture) return;
+  problems_.Run(kLogoName, [&](FileProblems& problems) {
+    LogoTables logo = BuildLogo(*picture, problems);
+    tables_.logo = std::move(logo.image);
+    tables_.logo_palette = std::move(logo.palette);
+  });
+}
+
+Tables Compiler::Finish() {
+  if (!problems_.empty()) return {};
+  // The background screen: page 1's titles and body, the rules and the page
+  // index in their rows, blank cells elsewhere.
+  const CellRow blank = BlankRow(kScreenColumns);
+  std::vector<const CellRow*> rows(kBackgroundRows, &blank);
+  const std::array<CellRow, kPageRows>& first = first_page_.rows;
   rows[kFirstTitleRow] = &first[0];
   rows[kSecondTitleRow] = &first[1];
-  rows[kTopRuleRow] = rows[kTitleRuleRow] = rows[kBottomRuleRow] = &background.rule;
+  rows[kTopRuleRow] = rows[kTitleRuleRow] = rows[kBottomRuleRow] = &background_.rule;
   for (int b = 0; b < kPageBodyRows; ++b) rows[kFirstBodyRow + b] = &first[kPageTitleRows + b];
-  for (int i = 0; i < kIndexRows; ++i) rows[kFirstIndexRow + i] = &background.index[i];
-  for (const CellRow* row : rows) Append(tables.background, *row);
+  for (int i = 0; i < kIndexRows; ++i) rows[kFirstIndexRow + i] = &background_.index[i];
+  tables_.background.resize(kBackgroundBytes);
+  uint8_t* at = tables_.background.data();
+  for (const CellRow* row : rows) at = Put(at, *row);
+  return std::move(tables_);
+}
 
-  if (sources.credits)
-    problems.Run(sources.credits->name, [&](FileProblems& file) {
-      for (const CellRow& row : ParseCredits(*sources.credits, font, file))
-        Append(tables.credits, row);
-    });
-
-  if (sources.logo)
-    problems.Run(kLogoName, [&](FileProblems& file) {
-      LogoTables logo = BuildLogo(*sources.logo, file);
-      tables.logo = std::move(logo.image);
-      tables.logo_palette = std::move(logo.palette);
-    });
-  return tables;
+Tables CompileContent(const Sources& sources, ProblemList& problems) {
+  Compiler compiler(problems);
+  compiler.AddFont(sources.font);
+  for (size_t p = 0; p < sources.pages.size(); ++p)
+    compiler.AddPage(static_cast<int>(p) + 1, sources.pages[p]);
+  compiler.AddBackground(sources.background);
+  compiler.AddCredits(sources.credits);
+  compiler.AddLogo(sources.logo);
+  return compiler.Finish();
 }
 
 }  // namespace pack

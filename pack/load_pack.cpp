@@ -42,22 +42,6 @@ std::optional<SourceFile> ReadText(const PackFolder& folder, const std::string& 
   return SourceFile{name, std::move(*text)};
 }
 
-void ReadPages(const PackFolder& folder, Sources& sources, ProblemList& problems,
-               std::vector<std::string>& built_in) {
-  sources.pages.resize(kPageCount);
-  if (!folder.HasFolder("pages")) {
-    problems.Add({"pages", 0, "missing; a pack holds its pages in pages/01.txt to pages/12.txt"});
-    return;
-  }
-  std::vector<std::string> names;
-  for (int page = 1; page <= kPageCount; ++page) {
-    names.push_back(PageName(page));
-    sources.pages[page - 1] = ReadText(folder, names.back(), problems, built_in);
-  }
-  for (const std::string& stray : folder.Others("pages", names, kMaxStrayPages))
-    problems.Add({stray, 0, "not a page; pages/ holds pages/01.txt to pages/12.txt only"});
-}
-
 }  // namespace
 
 LoadResult LoadPack(const std::filesystem::path& path) {
@@ -68,21 +52,35 @@ LoadResult LoadPack(const std::filesystem::path& path) {
     result.problems.push_back(no_folder);
     return result;
   }
+  // One source at a time: each is checked and let go before the next is
+  // read, so that a pack of large files costs little memory.
   ProblemList problems;
-  Sources sources;
-  sources.font = ReadText(*folder, kFontName, problems, result.built_in);
-  ReadPages(*folder, sources, problems, result.built_in);
-  sources.background = ReadText(*folder, kBackgroundName, problems, result.built_in);
-  sources.credits = ReadText(*folder, kCreditsName, problems, result.built_in);
-  if (std::optional<std::string> png = ReadSource(*folder, kLogoName, problems, result.built_in))
+  Compiler compiler(problems);
+  std::vector<std::string>& built_in = result.built_in;
+  compiler.AddFont(ReadText(*folder, kFontName, problems, built_in));
+  if (folder->HasFolder("pages")) {
+    std::vector<std::string> names;
+    for (int page = 1; page <= kPageCount; ++page) {
+      names.push_back(PageName(page));
+      compiler.AddPage(page, ReadText(*folder, names.back(), problems, built_in));
+    }
+    for (const std::string& stray : folder->Others("pages", names, kMaxStrayPages))
+      problems.Add({stray, 0, "not a page; pages/ holds pages/01.txt to pages/12.txt only"});
+  } else {
+    problems.Add({"pages", 0, "missing; a pack holds its pages in pages/01.txt to pages/12.txt"});
+  }
+  compiler.AddBackground(ReadText(*folder, kBackgroundName, problems, built_in));
+  compiler.AddCredits(ReadText(*folder, kCreditsName, problems, built_in));
+  std::optional<IndexedImage> logo;
+  if (std::optional<std::string> png = ReadSource(*folder, kLogoName, problems, built_in))
     problems.Run(kLogoName, [&](FileProblems& file) {
-      sources.logo = DecodeIndexedPng(*png, kLogoWidth, kLogoHeight, file);
+      logo = DecodeIndexedPng(*png, kLogoWidth, kLogoHeight, file);
     });
+  compiler.AddLogo(logo);
 
-  result.tables = CompileContent(sources, problems);
+  result.tables = compiler.Finish();
   result.problems = problems.Sorted();
   result.status = problems.empty() ? LoadStatus::kOk : LoadStatus::kBadPack;
-  if (!problems.empty()) result.tables = {};
   return result;
 }
 
