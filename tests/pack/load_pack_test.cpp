@@ -105,6 +105,9 @@ const BrokenPack kBrokenPacks[] = {
      [](const fs::path& d, const fs::path&) -> std::vector<Expected> {
        Write(d / "notes.txt", "\xff\xfe");
        fs::create_directory(d / "drafts");
+       // What editors leave beside a page while it is edited.
+       for (const char* name : {".01.txt.swp", "01.txt~", "#01.txt#", ".#01.txt"})
+         Write(d / "pages" / name, "x");
        return {};
      }},
     {"FolderInPlaceOfAFile",
