@@ -13,10 +13,11 @@ constexpr uint64_t kTickUsDenominator = 64;
 
 }  // namespace
 
-BiosTimer::BiosTimer(AddressSpace& memory, uint32_t seed_ticks) : memory_(memory) {
+BiosTimer::BiosTimer(AddressSpace& address_space, uint32_t seed_ticks)
+    : address_space_(address_space) {
   const uint32_t ticks = seed_ticks % kTicksPerDay;
-  memory_.SetWord(bda::kSegment, bda::kTimerTicks, static_cast<uint16_t>(ticks));
-  memory_.SetWord(bda::kSegment, bda::kTimerTicks + 2, static_cast<uint16_t>(ticks >> 16));
+  address_space_.SetWord(bda::kSegment, bda::kTimerTicks, static_cast<uint16_t>(ticks));
+  address_space_.SetWord(bda::kSegment, bda::kTimerTicks + 2, static_cast<uint16_t>(ticks >> 16));
 }
 
 uint64_t BiosTimer::TickAt(uint64_t time_us) {
@@ -24,8 +25,8 @@ uint64_t BiosTimer::TickAt(uint64_t time_us) {
 }
 
 uint32_t BiosTimer::Ticks() const {
-  return memory_.Word(bda::kSegment, bda::kTimerTicks) |
-         uint32_t{memory_.Word(bda::kSegment, bda::kTimerTicks + 2)} << 16;
+  return address_space_.Word(bda::kSegment, bda::kTimerTicks) |
+         uint32_t{address_space_.Word(bda::kSegment, bda::kTimerTicks + 2)} << 16;
 }
 
 void BiosTimer::Pass(uint64_t from_us, uint64_t to_us, bool interrupts_enabled) {
@@ -47,10 +48,10 @@ void BiosTimer::Add(uint64_t ticks) {
   uint64_t count = Ticks() + ticks;
   if (count >= kTicksPerDay) {
     count %= kTicksPerDay;
-    memory_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kTimerMidnight), 1);
+    address_space_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kTimerMidnight), 1);
   }
-  memory_.SetWord(bda::kSegment, bda::kTimerTicks, static_cast<uint16_t>(count));
-  memory_.SetWord(bda::kSegment, bda::kTimerTicks + 2, static_cast<uint16_t>(count >> 16));
+  address_space_.SetWord(bda::kSegment, bda::kTimerTicks, static_cast<uint16_t>(count));
+  address_space_.SetWord(bda::kSegment, bda::kTimerTicks + 2, static_cast<uint16_t>(count >> 16));
 }
 
 }  // namespace machine

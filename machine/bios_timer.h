@@ -15,7 +15,7 @@ class BiosTimer {
  public:
   static constexpr uint32_t kTicksPerDay = 0x1800B0;
 
-  BiosTimer(AddressSpace& memory, uint32_t seed_ticks);
+  BiosTimer(AddressSpace& address_space, uint32_t seed_ticks);
 
   // Tick number (counted from power-on) of the last tick at or before time_us.
   static uint64_t TickAt(uint64_t time_us);
@@ -30,7 +30,7 @@ class BiosTimer {
  private:
   void Add(uint64_t ticks);
 
-  AddressSpace& memory_;
+  AddressSpace& address_space_;
   bool pending_ = false;
 };
 

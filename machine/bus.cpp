@@ -25,14 +25,15 @@ constexpr uint16_t kWindowSegment = 0xA000;
 uint8_t ReadInputStatus(Pc::State& s) {
   const uint64_t now = s.Now();
   uint8_t value = retrace::Active(now) ? retrace::kBit : 0;
-  const bool polling = s.status_call != 0 && (s.status_call + 1 == s.calls || s.status_us == now);
-  if (polling && value == s.status_value) {
+  Pc::State::StatusReads& last = s.status_reads;
+  const bool polling = last.call != 0 && (last.call + 1 == s.Calls() || last.time_us == now);
+  if (polling && value == last.value) {
     s.WaitUntil(retrace::NextEdgeUs(now));
     value ^= retrace::kBit;  // the edge waited for, however late a real clock woke
   }
-  s.status_call = s.calls;
-  s.status_value = value;
-  s.status_us = s.Now();
+  last.call = s.Calls();
+  last.value = value;
+  last.time_us = s.Now();
   return value;
 }
 
@@ -101,7 +102,7 @@ uint16_t Pc::ReadFarWord(uint16_t segment, uint16_t offset) {
     value = static_cast<uint16_t>(s.adapter.window.Read(s.adapter.vram, at) |
                                   s.adapter.window.Read(s.adapter.vram, at + 1) << 8);
   } else {
-    value = s.memory.Word(segment, offset);
+    value = s.address_space.Word(segment, offset);
   }
   s.trace.Line(s.Now(), "peek", {{"segment", segment}, {"offset", offset}, {"value", value}});
   if (linear == AddressSpace::Linear(bda::kSegment, bda::kKeyboardHead)) s.NoteKeyboardPoll();

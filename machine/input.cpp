@@ -8,14 +8,14 @@ void Pc::DisableInterrupts() {
   State& s = *state_;
   s.Enter();
   s.trace.Line(s.Now(), "cli");
-  s.interrupts_enabled = false;
+  s.interrupts.enabled = false;
 }
 
 void Pc::EnableInterrupts() {
   State& s = *state_;
   s.Enter();
   s.trace.Line(s.Now(), "sti");
-  if (!s.interrupts_enabled) s.Unmask();
+  if (!s.interrupts.enabled) s.Unmask();
 }
 
 uint8_t Pc::DosDirectInput() {
@@ -27,11 +27,11 @@ uint8_t Pc::DosDirectInput() {
   } else {
     // DOS enables interrupts while it waits for a key; returning restores the
     // caller's flag.
-    const bool caller_enabled = s.interrupts_enabled;
+    const bool caller_enabled = s.interrupts.enabled;
     if (!caller_enabled) s.Unmask();
     s.WaitForKeystroke();
     result = s.dos_input.Start(s.keyboard.Take());
-    s.interrupts_enabled = caller_enabled;
+    s.interrupts.enabled = caller_enabled;
   }
   s.trace.Line(s.Now(), "int21", {{"ah", 7}, {"result", result}});
   return result;

@@ -15,32 +15,32 @@ uint16_t Next(uint16_t pointer) {
 
 }  // namespace
 
-KeyboardBuffer::KeyboardBuffer(AddressSpace& memory) : memory_(memory) {
-  memory_.SetWord(bda::kSegment, bda::kKeyboardBufferStart, bda::kKeyboardBuffer);
-  memory_.SetWord(bda::kSegment, bda::kKeyboardBufferEnd, kBufferEnd);
-  memory_.SetWord(bda::kSegment, bda::kKeyboardHead, bda::kKeyboardBuffer);
-  memory_.SetWord(bda::kSegment, bda::kKeyboardTail, bda::kKeyboardBuffer);
+KeyboardBuffer::KeyboardBuffer(AddressSpace& address_space) : address_space_(address_space) {
+  address_space_.SetWord(bda::kSegment, bda::kKeyboardBufferStart, bda::kKeyboardBuffer);
+  address_space_.SetWord(bda::kSegment, bda::kKeyboardBufferEnd, kBufferEnd);
+  address_space_.SetWord(bda::kSegment, bda::kKeyboardHead, bda::kKeyboardBuffer);
+  address_space_.SetWord(bda::kSegment, bda::kKeyboardTail, bda::kKeyboardBuffer);
 }
 
 bool KeyboardBuffer::Put(Keystroke key) {
-  const uint16_t tail = memory_.Word(bda::kSegment, bda::kKeyboardTail);
-  if (Next(tail) == memory_.Word(bda::kSegment, bda::kKeyboardHead)) return false;
-  memory_.SetWord(bda::kSegment, tail, static_cast<uint16_t>(key.scan << 8 | key.ascii));
-  memory_.SetWord(bda::kSegment, bda::kKeyboardTail, Next(tail));
+  const uint16_t tail = address_space_.Word(bda::kSegment, bda::kKeyboardTail);
+  if (Next(tail) == address_space_.Word(bda::kSegment, bda::kKeyboardHead)) return false;
+  address_space_.SetWord(bda::kSegment, tail, static_cast<uint16_t>(key.scan << 8 | key.ascii));
+  address_space_.SetWord(bda::kSegment, bda::kKeyboardTail, Next(tail));
   return true;
 }
 
 int KeyboardBuffer::Count() const {
-  const int head = memory_.Word(bda::kSegment, bda::kKeyboardHead);
-  const int tail = memory_.Word(bda::kSegment, bda::kKeyboardTail);
+  const int head = address_space_.Word(bda::kSegment, bda::kKeyboardHead);
+  const int tail = address_space_.Word(bda::kSegment, bda::kKeyboardTail);
   const int slots = KeyboardBuffer::kUsableSlots + 1;
   return ((tail - head) / 2 + slots) % slots;
 }
 
 Keystroke KeyboardBuffer::Take() {
-  const uint16_t head = memory_.Word(bda::kSegment, bda::kKeyboardHead);
-  const uint16_t word = memory_.Word(bda::kSegment, head);
-  memory_.SetWord(bda::kSegment, bda::kKeyboardHead, Next(head));
+  const uint16_t head = address_space_.Word(bda::kSegment, bda::kKeyboardHead);
+  const uint16_t word = address_space_.Word(bda::kSegment, head);
+  address_space_.SetWord(bda::kSegment, bda::kKeyboardHead, Next(head));
   return {static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)};
 }
 

@@ -27,7 +27,7 @@ class KeyboardBuffer {
   static constexpr int kUsableSlots = 15;
 
   // Power-on: an empty buffer.
-  explicit KeyboardBuffer(AddressSpace& memory);
+  explicit KeyboardBuffer(AddressSpace& address_space);
 
   // What the keyboard interrupt does with a keystroke: false when the buffer
   // is full and the key is dropped.
@@ -38,7 +38,7 @@ class KeyboardBuffer {
   Keystroke Take();
 
  private:
-  AddressSpace& memory_;
+  AddressSpace& address_space_;
 };
 
 // DOS function 07h on top of the BIOS buffer: a keystroke gives one or two

@@ -1,5 +1,5 @@
 // The virtual PC: power-on, control from front ends and tests, and the state
-// they read. The platform operations are in video_bios.cpp, ports.cpp,
+// they read. The platform operations are in video_bios.cpp, bus.cpp,
 // input.cpp and runtime.cpp.
 #include "machine/pc.h"
 
@@ -29,11 +29,11 @@ Pc::State::State(Config config_in, Clock& clock_in)
     : config(std::move(config_in)),
       clock(clock_in),
       adapter(config.granularity_kb),
-      text(memory),
-      keyboard(memory),
-      timer(memory, config.seed_ticks),
-      heap(config.free_memory) {
-  vbe::InstallRom(memory, config);
+      text(address_space),
+      keyboard(address_space),
+      timer(address_space, config.seed_ticks),
+      memory(config.free_memory) {
+  vbe::InstallRom(address_space, config);
   text.Reset();
   processed_us_ = clock.NowUs();
   next_retrace_frame_ = retrace::FrameAt(processed_us_) + 1;
@@ -60,9 +60,7 @@ void Pc::SetStopTimeUs(uint64_t time_us) {
 }
 
 void Pc::PowerOff() {
-  std::lock_guard lock(state_->inbox_mutex);
-  state_->inbox_power_off = true;
-  state_->inbox_pending.store(true, std::memory_order_release);
+  state_->inbox.PostPowerOff();
 }
 
 void Pc::ScheduleKey(uint64_t time_us, Keystroke key) {
@@ -70,9 +68,7 @@ void Pc::ScheduleKey(uint64_t time_us, Keystroke key) {
 }
 
 void Pc::TypeKey(Keystroke key) {
-  std::lock_guard lock(state_->inbox_mutex);
-  state_->inbox_keys.push_back(key);
-  state_->inbox_pending.store(true, std::memory_order_release);
+  state_->inbox.PostKey(key);
 }
 
 void Pc::AddObserver(Observer* observer) {
@@ -100,7 +96,7 @@ uint16_t Pc::CurrentMode() const {
   return state_->adapter.mode();
 }
 bool Pc::InterruptsEnabled() const {
-  return state_->interrupts_enabled;
+  return state_->interrupts.enabled;
 }
 int Pc::BiosBufferCount() const {
   return state_->keyboard.Count();
@@ -115,7 +111,7 @@ int Pc::CursorColumn() const {
   return state_->text.CursorColumn();
 }
 uint32_t Pc::FreeMemory() const {
-  return state_->heap.free_bytes();
+  return state_->memory.free_bytes();
 }
 uint32_t Pc::BiosTicks() const {
   return state_->timer.Ticks();
@@ -125,7 +121,7 @@ const Stats& Pc::stats() const {
 }
 
 uint16_t Pc::PeekWord(uint16_t segment, uint16_t offset) const {
-  return state_->memory.Word(segment, offset);
+  return state_->address_space.Word(segment, offset);
 }
 
 }  // namespace machine

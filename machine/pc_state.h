@@ -6,16 +6,15 @@
 // key, tick and retrace happens at its own time.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <deque>
 #include <map>
-#include <mutex>
 #include <vector>
 
 #include "machine/adapter.h"
 #include "machine/address_space.h"
 #include "machine/bios_timer.h"
+#include "machine/inbox.h"
+#include "machine/interrupts.h"
 #include "machine/keyboard.h"
 #include "machine/memory.h"
 #include "machine/pc.h"
@@ -26,6 +25,7 @@
 namespace machine {
 
 struct Pc::State {
+  // Power-on (pc.cpp): every block starts from its own reset state.
   State(Config config, Clock& clock);
 
   uint64_t Now() const { return clock.NowUs(); }
@@ -45,41 +45,43 @@ struct Pc::State {
   // The keyboard buffer's head was read: observers learn when nothing is
   // waiting and nothing is to come.
   void NoteKeyboardPoll();
+  // Platform calls made so far, this one included.
+  uint64_t Calls() const { return calls_; }
 
+  // The hardware and the BIOS and DOS services.
   Config config;
   Clock& clock;
-  AddressSpace memory;
+  AddressSpace address_space;  // real-mode memory: BIOS data area, text buffer, video ROM
   Adapter adapter;
   TextScreen text;
   KeyboardBuffer keyboard;
   DosConsoleInput dos_input;
+  InterruptFlag interrupts;
   BiosTimer timer;
-  Memory heap;
+  Memory memory;  // DOS allocation
   Random random;
   Trace trace;
-  Stats stats;
+
+  // The bus's busy-loop detector (bus.cpp): the last read of input status 1.
+  // A read that repeats it at once waits for the retrace's next edge.
+  struct StatusReads {
+    uint64_t call = 0;  // Calls() at the read; 0 before the first
+    uint8_t value = 0;
+    uint64_t time_us = 0;
+  } status_reads;
+
+  // What fronts and tests watch and count.
   std::vector<Observer*> observers;
+  Stats stats;
 
-  bool interrupts_enabled = true;
-  std::deque<Keystroke> masked_keys;  // typed while interrupts were masked
-
-  // A busy loop on 3DAh: the call number, value and time of the last read.
-  uint64_t calls = 0;
-  uint64_t status_call = 0;
-  uint8_t status_value = 0;
-  uint64_t status_us = 0;
-
-  // Thread-safe inbox of TypeKey and PowerOff.
-  std::mutex inbox_mutex;
-  std::vector<Keystroke> inbox_keys;
-  bool inbox_power_off = false;
-  std::atomic<bool> inbox_pending{false};
+  // Keys typed and power-off from other threads.
+  Inbox inbox;
 
  private:
   // Inline, as it runs before every pixel and almost always finds nothing due.
   void CatchUp() {
     const uint64_t now = Now();
-    if (now > processed_us_ || inbox_pending.load(std::memory_order_acquire) || powered_off_ ||
+    if (now > processed_us_ || inbox.Pending() || powered_off_ ||
         (!scheduled_keys_.empty() && scheduled_keys_.begin()->first <= now)) {
       Advance(now);
     }
@@ -90,6 +92,8 @@ struct Pc::State {
   void DrainInbox();
   void Deliver(Keystroke key);
 
+  // The timeline (timeline.cpp).
+  uint64_t calls_ = 0;
   uint64_t processed_us_ = 0;        // time up to which events are applied
   uint64_t next_retrace_frame_ = 1;  // frame 0 starts at power-on
   std::multimap<uint64_t, Keystroke> scheduled_keys_;

@@ -37,7 +37,7 @@ uint16_t Pc::RandomBelow(uint16_t n) {
 uint32_t Pc::RuntimeFreeMemory() {
   State& s = *state_;
   s.Enter();
-  const uint32_t result = s.heap.free_bytes();
+  const uint32_t result = s.memory.free_bytes();
   s.trace.Line(s.Now(), "freemem", {{"result", result}});
   return result;
 }
@@ -45,7 +45,7 @@ uint32_t Pc::RuntimeFreeMemory() {
 void* Pc::Allocate(uint16_t bytes) {
   State& s = *state_;
   s.Enter();
-  void* block = s.heap.Allocate(bytes);
+  void* block = s.memory.Allocate(bytes);
   if (block != nullptr) {
     ++s.stats.allocations;
     s.stats.allocated_bytes += bytes;

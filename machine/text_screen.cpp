@@ -17,9 +17,9 @@ uint16_t CellOffset(int row, int column) {
 }  // namespace
 
 void TextScreen::Reset() {
-  memory_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kVideoMode), 0x03);
-  memory_.SetWord(bda::kSegment, bda::kScreenColumns, kColumns);
-  memory_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kScreenRowsMinus1), kRows - 1);
+  address_space_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kVideoMode), 0x03);
+  address_space_.SetWord(bda::kSegment, bda::kScreenColumns, kColumns);
+  address_space_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kScreenRowsMinus1), kRows - 1);
   for (int row = 0; row < kRows; ++row) BlankRow(row);
   SetCursor(0, 0);
 }
@@ -34,22 +34,22 @@ std::string TextScreen::Row(int row) const {
   std::string text(kColumns, ' ');
   for (int column = 0; column < kColumns; ++column) {
     text[column] = static_cast<char>(
-        memory_.Byte(AddressSpace::Linear(kTextSegment, CellOffset(row, column))));
+        address_space_.Byte(AddressSpace::Linear(kTextSegment, CellOffset(row, column))));
   }
   return text;
 }
 
 int TextScreen::CursorColumn() const {
-  return memory_.Byte(AddressSpace::Linear(bda::kSegment, bda::kCursorPosition));
+  return address_space_.Byte(AddressSpace::Linear(bda::kSegment, bda::kCursorPosition));
 }
 
 int TextScreen::CursorRow() const {
-  return memory_.Byte(AddressSpace::Linear(bda::kSegment, bda::kCursorPosition + 1));
+  return address_space_.Byte(AddressSpace::Linear(bda::kSegment, bda::kCursorPosition + 1));
 }
 
 void TextScreen::Put(char c) {
-  memory_.SetWord(kTextSegment, CellOffset(CursorRow(), CursorColumn()),
-                  static_cast<uint16_t>(kAttribute << 8 | static_cast<uint8_t>(c)));
+  address_space_.SetWord(kTextSegment, CellOffset(CursorRow(), CursorColumn()),
+                         static_cast<uint16_t>(kAttribute << 8 | static_cast<uint8_t>(c)));
   if (CursorColumn() + 1 < kColumns) {
     SetCursor(CursorRow(), CursorColumn() + 1);
   } else {
@@ -65,23 +65,23 @@ void TextScreen::LineFeed() {
   }
   for (int row = 1; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      memory_.SetWord(kTextSegment, CellOffset(row - 1, column),
-                      memory_.Word(kTextSegment, CellOffset(row, column)));
+      address_space_.SetWord(kTextSegment, CellOffset(row - 1, column),
+                             address_space_.Word(kTextSegment, CellOffset(row, column)));
     }
   }
   BlankRow(kRows - 1);
 }
 
 void TextScreen::SetCursor(int row, int column) {
-  memory_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kCursorPosition),
-                  static_cast<uint8_t>(column));
-  memory_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kCursorPosition + 1),
-                  static_cast<uint8_t>(row));
+  address_space_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kCursorPosition),
+                         static_cast<uint8_t>(column));
+  address_space_.SetByte(AddressSpace::Linear(bda::kSegment, bda::kCursorPosition + 1),
+                         static_cast<uint8_t>(row));
 }
 
 void TextScreen::BlankRow(int row) {
   for (int column = 0; column < kColumns; ++column) {
-    memory_.SetWord(kTextSegment, CellOffset(row, column), kAttribute << 8 | ' ');
+    address_space_.SetWord(kTextSegment, CellOffset(row, column), kAttribute << 8 | ' ');
   }
 }
 

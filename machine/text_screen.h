@@ -18,7 +18,7 @@ class TextScreen {
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
 
-  explicit TextScreen(AddressSpace& memory) : memory_(memory) {}
+  explicit TextScreen(AddressSpace& address_space) : address_space_(address_space) {}
 
   // Sets mode 03h: blank screen, cursor at the top left.
   void Reset();
@@ -35,7 +35,7 @@ class TextScreen {
   void SetCursor(int row, int column);
   void BlankRow(int row);
 
-  AddressSpace& memory_;
+  AddressSpace& address_space_;
 };
 
 }  // namespace machine

@@ -15,7 +15,7 @@ constexpr uint64_t kPreciseStepUs = 1000;
 }  // namespace
 
 void Pc::State::Enter() {
-  ++calls;
+  ++calls_;
   CatchUp();
   // CatchUp has brought processed_us_ up to now: no second clock read.
   if (stop_us_ != 0 && processed_us_ >= stop_us_) throw Stopped{};
@@ -49,28 +49,28 @@ void Pc::State::WaitForKeystroke() {
 }
 
 void Pc::State::Unmask() {
-  interrupts_enabled = true;
+  interrupts.enabled = true;
   timer.ServePending();
-  while (!masked_keys.empty()) {
-    Deliver(masked_keys.front());
-    masked_keys.pop_front();
+  while (!interrupts.waiting_keys.empty()) {
+    Deliver(interrupts.waiting_keys.front());
+    interrupts.waiting_keys.pop_front();
   }
 }
 
 void Pc::State::NoteKeyboardPoll() {
-  if (!keyboard.Empty() || !masked_keys.empty() || !scheduled_keys_.empty()) return;
+  if (!keyboard.Empty() || !interrupts.waiting_keys.empty() || !scheduled_keys_.empty()) return;
   for (Observer* observer : observers) observer->OnKeyboardIdle(Now());
 }
 
 void Pc::State::Advance(uint64_t now) {
-  if (inbox_pending.load(std::memory_order_acquire)) DrainInbox();
+  if (inbox.Pending()) DrainInbox();
   if (powered_off_) throw Stopped{};
   while (!scheduled_keys_.empty() && scheduled_keys_.begin()->first <= now) {
     Deliver(scheduled_keys_.begin()->second);
     scheduled_keys_.erase(scheduled_keys_.begin());
   }
   if (now <= processed_us_) return;
-  timer.Pass(processed_us_, now, interrupts_enabled);
+  timer.Pass(processed_us_, now, interrupts.enabled);
   for (uint64_t start; (start = retrace::FrameStartUs(next_retrace_frame_)) <= now;) {
     ++next_retrace_frame_;
     ++stats.retraces;
@@ -81,20 +81,15 @@ void Pc::State::Advance(uint64_t now) {
 }
 
 void Pc::State::DrainInbox() {
-  std::vector<Keystroke> keys;
-  {
-    std::lock_guard lock(inbox_mutex);
-    keys.swap(inbox_keys);
-    powered_off_ = powered_off_ || inbox_power_off;
-    inbox_pending.store(false, std::memory_order_relaxed);
-  }
-  for (Keystroke key : keys) Deliver(key);
+  const Inbox::Posted posted = inbox.Take();
+  powered_off_ = powered_off_ || posted.power_off;
+  for (Keystroke key : posted.keys) Deliver(key);
 }
 
 // The keyboard interrupt: it waits while interrupts are masked.
 void Pc::State::Deliver(Keystroke key) {
-  if (!interrupts_enabled) {
-    masked_keys.push_back(key);
+  if (!interrupts.enabled) {
+    interrupts.waiting_keys.push_back(key);
     return;
   }
   const bool stored = keyboard.Put(key);

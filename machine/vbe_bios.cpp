@@ -40,17 +40,17 @@ ColourFields DirectColourFields(uint8_t bits_per_pixel) {
 
 }  // namespace
 
-void InstallRom(AddressSpace& memory, const Config& config) {
-  memory.SetWord(kRomSegment, 0, 0xAA55);  // option ROM signature
+void InstallRom(AddressSpace& address_space, const Config& config) {
+  address_space.SetWord(kRomSegment, 0, 0xAA55);  // option ROM signature
   for (size_t i = 0; i < sizeof kOemString; ++i) {
-    memory.SetByte(AddressSpace::Linear(kRomSegment, kOemStringOffset + i), kOemString[i]);
+    address_space.SetByte(AddressSpace::Linear(kRomSegment, kOemStringOffset + i), kOemString[i]);
   }
   uint16_t at = kModeListOffset;
   for (const VideoMode& mode : config.modes) {
-    memory.SetWord(kRomSegment, at, mode.number);
+    address_space.SetWord(kRomSegment, at, mode.number);
     at += 2;
   }
-  memory.SetWord(kRomSegment, at, 0xFFFF);
+  address_space.SetWord(kRomSegment, at, 0xFFFF);
 }
 
 const VideoMode* FindMode(const Config& config, uint16_t number) {

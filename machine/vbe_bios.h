@@ -17,7 +17,7 @@ inline constexpr uint16_t kRomSegment = 0xC000;
 inline constexpr uint32_t kVramSize = 1 << 20;
 
 // Writes the ROM's header, OEM string and mode list (ended by FFFFh).
-void InstallRom(AddressSpace& memory, const Config& config);
+void InstallRom(AddressSpace& address_space, const Config& config);
 
 // The listed mode with that number, or nullptr.
 const VideoMode* FindMode(const Config& config, uint16_t number);
