@@ -46,7 +46,8 @@ struct Config {
   std::vector<VideoMode> modes = DefaultModeList();
   uint16_t granularity_kb = 64;  // 1, 2, 4, 8, 16, 32 or 64
   uint32_t free_memory = kDefaultFreeMemory;
-  uint32_t seed_ticks = 0;  // time of day at power-on, in BIOS ticks since midnight
+  uint32_t seed_ticks = 0;      // time of day at power-on, in BIOS ticks since midnight
+  bool mode_set_fails = false;  // VBE 4F02h answers 014Fh for every mode and sets none
 };
 
 // One keystroke as the BIOS stores it in its type-ahead buffer.

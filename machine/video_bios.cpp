@@ -53,6 +53,7 @@ uint16_t Pc::VbeSetMode(uint16_t mode) {
   State& s = *state_;
   s.Enter();
   const uint16_t result = VbeCall(s.config, 0x4F02, [&] {
+    if (s.config.mode_set_fails) return vbe::kFailed;
     return OnListedMode(s.config, mode,
                         [&](const VideoMode& listed) { s.adapter.SetVbeMode(listed); });
   });

@@ -62,6 +62,9 @@ void AddMachineOptions(CLI::App& app, machine::Config& config) {
       ->type_name("BYTES");
   app.add_flag_callback(
       "--no-vbe", [&config] { config.vbe = false; }, "an adapter without the VBE BIOS");
+  app.add_flag_callback(
+      "--failing-mode-set", [&config] { config.mode_set_fails = true; },
+      "an adapter whose VBE BIOS fails every mode set");
   app.add_option_function<std::string>(
          "--modes",
          [&config](const std::string& text) {

@@ -15,7 +15,8 @@ class App;
 
 namespace front {
 
-// --free-memory BYTES, --no-vbe, --modes LIST, --granularity KB; each fills
+// --free-memory BYTES, --no-vbe, --failing-mode-set, --modes LIST,
+// --granularity KB; each fills
 // its part of config when given.
 void AddMachineOptions(CLI::App& app, machine::Config& config);
 

@@ -60,6 +60,8 @@ TEST(Cli, RefusalsReachStandardErrorWithTheViewersExitCode) {
     const char* err;
   } kCases[] = {
       {{"--no-vbe"}, 2, "Get a SVGA bud!\n"},
+      {{"--modes", "0100:640x400x8,0111:640x480x16"}, 2, "Get a SVGA bud!\n"},
+      {{"--failing-mode-set"}, 2, "Get a SVGA bud!\n"},
       {{"--free-memory", "399999"}, 1, "I need 400k of RAM please!\n"},
       {{"--free-memory", "399999", "--no-vbe"}, 1, "I need 400k of RAM please!\n"},
   };

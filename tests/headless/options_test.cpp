@@ -26,11 +26,12 @@ Parsed Parse(std::initializer_list<const char*> args) {
 
 TEST(Options, ConfigureThePcAndTheRecording) {
   const Parsed parsed =
-      Parse({"--keys",    "wait:500 Esc",   "--shot",        "900:b.png", "--shot",
-             "100:a.png", "--shot-every",   "250:s%03d.png", "--gif",     "run.gif",
-             "--trace",   "t.jsonl",        "--free-memory", "399999",    "--no-vbe",
-             "--modes",   "0100:640x400x8", "--granularity", "4",         "--seed",
-             "1573039",   "--max-time",     "2000"});
+      Parse({"--keys",        "wait:500 Esc",   "--shot",        "900:b.png",
+             "--shot",        "100:a.png",      "--shot-every",  "250:s%03d.png",
+             "--gif",         "run.gif",        "--trace",       "t.jsonl",
+             "--free-memory", "399999",         "--no-vbe",      "--failing-mode-set",
+             "--modes",       "0100:640x400x8", "--granularity", "4",
+             "--seed",        "1573039",        "--max-time",    "2000"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed.result)) << parsed.err;
   const Options& o = std::get<Options>(parsed.result);
   ASSERT_EQ(o.keys.keys.size(), 1u);
@@ -46,6 +47,7 @@ TEST(Options, ConfigureThePcAndTheRecording) {
   EXPECT_EQ(o.trace_path, "t.jsonl");
   EXPECT_EQ(o.config.free_memory, 399999u);
   EXPECT_FALSE(o.config.vbe);
+  EXPECT_TRUE(o.config.mode_set_fails);
   ASSERT_EQ(o.config.modes.size(), 1u);
   EXPECT_EQ(o.config.modes[0].number, 0x100);
   EXPECT_EQ(o.config.granularity_kb, 4);

@@ -184,6 +184,18 @@ TEST(Vbe, WithoutVbeTheFunctionsAreIgnored) {
   EXPECT_EQ(m.pc.CurrentMode(), 0x0003);
 }
 
+TEST(Vbe, AFailingModeSetRefusesListedModesAndKeepsTheModeInfo) {
+  Config config;
+  config.mode_set_fails = true;
+  VirtualPc m(config);
+  m.pc.ConsoleLine("before");
+  std::array<uint8_t, 256> info{};
+  EXPECT_EQ(m.pc.VbeModeInfo(0x0101, info.data()), 0x004F);
+  EXPECT_EQ(m.pc.VbeSetMode(0x0101), 0x014F);
+  EXPECT_EQ(m.pc.CurrentMode(), 0x0003);
+  EXPECT_EQ(m.pc.TextScreenRow(0).rfind("before", 0), 0u);
+}
+
 TEST(Vbe, BiosModeThreeReturnsToTextMode) {
   VirtualPc m;
   m.pc.ConsoleLine("before");

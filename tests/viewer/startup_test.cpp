@@ -51,30 +51,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, FreeMemory,
                                            MemoryCase{399999, false, 1, kMemoryMessage},
                                            MemoryCase{400000, false, 2, kVbeMessage}));
 
-TEST(Refusal, WithoutVbeLeavesTheTextScreenAloneButForTheMessage) {
+struct SvgaCase {
+  const char* name;
   machine::Config config;
-  config.vbe = false;
-  ViewerRun run(config);
-  std::vector<std::string> before;
-  for (int row = 0; row < 25; ++row) before.push_back(run.pc().TextScreenRow(row));
-  const int message_row = run.pc().CursorRow();
+  bool mode_set;  // the refusal comes after a mode set that failed
+};
 
-  EXPECT_EQ(run.Run().exit_code, 2);
+machine::Config WithoutSvga(void (*change)(machine::Config&)) {
+  machine::Config config;
+  change(config);
+  return config;
+}
 
-  EXPECT_EQ(run.pc().CurrentMode(), 0x0003);
-  for (int row = 0; row < 25; ++row) {
-    if (row == message_row) {
-      EXPECT_EQ(run.pc().TextScreenRow(row).rfind(kVbeMessage, 0), 0u)
-          << run.pc().TextScreenRow(row);
-    } else {
-      EXPECT_EQ(run.pc().TextScreenRow(row), before[row]) << "row " << row;
+// Without VBE, without a 640x480 mode of 8 bits or after a failed mode set:
+// the message on the text screen, the rest of it as it was, exit code 2, and
+// neither the palette nor memory touched. A failed mode set is followed by
+// text mode 03h before the message, so that it can be read.
+TEST(Refusal, WithoutSvgaLeavesTheTextScreenAloneButForTheMessage) {
+  const SvgaCase cases[] = {
+      {"no VBE", WithoutSvga([](machine::Config& c) { c.vbe = false; }), false},
+      {"no modes", WithoutSvga([](machine::Config& c) { c.modes.clear(); }), false},
+      {"no 640x480x8", WithoutSvga([](machine::Config& c) {
+         c.modes = {{0x100, 640, 400, 8}, {0x111, 640, 480, 16}, {0x103, 800, 600, 8}};
+       }),
+       false},
+      {"failing mode set", WithoutSvga([](machine::Config& c) { c.mode_set_fails = true; }), true},
+  };
+  for (const SvgaCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewerRun run(c.config);
+    std::vector<std::string> before;
+    for (int row = 0; row < 25; ++row) before.push_back(run.pc().TextScreenRow(row));
+    const int message_row = run.pc().CursorRow();
+
+    const front::RunResult result = run.Run();
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_FALSE(result.stopped);
+
+    EXPECT_EQ(run.pc().CurrentMode(), 0x0003);
+    for (int row = 0; row < 25; ++row) {
+      if (row == message_row) {
+        EXPECT_EQ(run.pc().TextScreenRow(row).rfind(kVbeMessage, 0), 0u)
+            << run.pc().TextScreenRow(row);
+      } else {
+        EXPECT_EQ(run.pc().TextScreenRow(row), before[row]) << "row " << row;
+      }
     }
+    const Events& events = run.events();
+    const auto console = Find(events, Op("console"));
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_EQ(events[console[0]].text, kVbeMessage);
+    const auto mode_sets = Find(events, [](const Event& e) { return e.IsInt10(0x4F02); });
+    if (c.mode_set) {
+      ASSERT_EQ(mode_sets.size(), 1u);
+      EXPECT_NE(events[mode_sets[0]].Get("result"), 0x004F);
+      const size_t text_mode = FindFirst(events, Op("int10"), mode_sets[0] + 1);
+      ASSERT_LT(text_mode, console[0]);
+      EXPECT_EQ(events[text_mode].Get("ax"), 0x03);
+    } else {
+      EXPECT_TRUE(mode_sets.empty());
+      EXPECT_TRUE(Find(events, [](const Event& e) { return e.IsInt10(0x03); }).empty());
+    }
+    // Nothing of the display or the DAC, no buffers.
+    EXPECT_TRUE(Find(events, [](const Event& e) { return e.Is("out") || e.Is("in"); }).empty());
+    EXPECT_TRUE(Find(events, Op("alloc")).empty());
   }
-  // Nothing of the display or the DAC was touched: only the VBE query.
-  const Events& events = run.events();
-  EXPECT_EQ(Find(events, Op("int10")).size(), 1u);
-  EXPECT_TRUE(Find(events, [](const Event& e) { return e.Is("out") || e.Is("in"); }).empty());
-  EXPECT_TRUE(Find(events, Op("alloc")).empty());
 }
 
 TEST(Startup, MakesItsCallsInOrder) {

@@ -1,5 +1,6 @@
-// The viewer from process start to exit: start-up and its two refusals, the
-// opening, the browsing loop, the closing and the return to text mode.
+// The viewer from process start to exit: start-up and its refusals (too little
+// memory; no SVGA: no VBE, no 640x480 mode with 256 colours, or a failed mode
+// set), the opening, the browsing loop, the closing and the return to text mode.
 #include "viewer/viewer.h"
 
 #include "platform/platform.h"
@@ -23,6 +24,13 @@ namespace {
 // Decimal, not 400 KB: exactly 400000 bytes runs.
 constexpr uint32_t kRequiredFreeMemory = 400000;
 constexpr uint8_t kTextMode = 0x03;
+constexpr uint8_t kNoMemoryExit = 1;
+constexpr uint8_t kNoSvgaExit = 2;
+
+uint8_t RefuseWithoutSvga() {
+  platform::ConsoleLine("Get a SVGA bud!");
+  return kNoSvgaExit;
+}
 
 // The heap buffers of the whole run, in this order; they are never released.
 void AllocateWorkBuffers() {
@@ -48,24 +56,28 @@ void PrepareWork() {
 }  // namespace viewer
 
 // The row table comes before the checks, so a refused run has built it too.
-// Neither a missing 640x480x8 mode nor a refused mode set is noticed.
+// Every refusal but a failed mode set leaves the adapter alone.
 uint8_t ViewerMain() {
   using namespace viewer;
   platform::StartRuntime();
   BuildRowTable();
   if (platform::FreeMemory() < kRequiredFreeMemory) {
     platform::ConsoleLine("I need 400k of RAM please!");
-    return 1;
+    return kNoMemoryExit;
   }
   // A BIOS without VBE leaves the block as it was: start from zeros, as a
   // freshly loaded program does, also when the viewer runs again in one process.
   __builtin_memset(VbeInfoBlock, 0, sizeof VbeInfoBlock);
   GetVbeInfo(VbeInfoBlock);
-  if (!HasVbeSignature()) {
-    platform::ConsoleLine("Get a SVGA bud!");
-    return 2;
+  if (!HasVbeSignature()) return RefuseWithoutSvga();
+  const uint16_t mode = FindMode(kScreenWidth, kScreenHeight, 8);
+  if (mode == kModeListEnd) return RefuseWithoutSvga();
+  // A failed mode set may leave the adapter anywhere: text mode again, so
+  // that the message can be read.
+  if (SetupMode(mode) != kVbeSuccess) {
+    platform::BiosSetMode(kTextMode);
+    return RefuseWithoutSvga();
   }
-  SetupMode(FindMode(kScreenWidth, kScreenHeight, 8));
   PrepareWork();
   PlayOpening();
   RunMainLoop();
