@@ -21,26 +21,18 @@ uint16_t Tail(const Pc& pc) {
   return pc.PeekWord(0x40, 0x1C);
 }
 
-// The viewer's KeyAvailable.
-bool KeyAvailable(Pc& pc) {
-  pc.DisableInterrupts();
-  const bool available = pc.ReadFarWord(0x40, 0x1A) != pc.ReadFarWord(0x40, 0x1C);
-  pc.EnableInterrupts();
-  return available;
-}
-
 TEST(Keyboard, BufferHoldsFifteenKeysAndDropsTheSixteenth) {
   VirtualPc m;
   EXPECT_EQ(Head(m.pc), 0x1E);
   EXPECT_EQ(Tail(m.pc), 0x1E);
   for (uint8_t i = 0; i < 16; ++i)
     m.pc.TypeKey({static_cast<uint8_t>(0x10 + i), static_cast<uint8_t>('a' + i)});
-  EXPECT_TRUE(KeyAvailable(m.pc));
+  // Typed keys land at the next platform call: here the program's read of the tail.
+  EXPECT_EQ(m.pc.ReadFarWord(0x40, 0x1C), 0x1E + 30);
   EXPECT_EQ(m.pc.BiosBufferCount(), 15);
-  EXPECT_EQ(Tail(m.pc), 0x1E + 30);
   EXPECT_EQ(m.pc.PeekWord(0x40, 0x1E), 0x1000 + 'a');  // scan code high, ASCII low
   for (uint8_t i = 0; i < 15; ++i) EXPECT_EQ(m.pc.DosDirectInput(), 'a' + i);
-  EXPECT_FALSE(KeyAvailable(m.pc));
+  EXPECT_EQ(Head(m.pc), Tail(m.pc));
 }
 
 TEST(Keyboard, BufferWrapsAroundItsSixteenSlots) {
