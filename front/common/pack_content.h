@@ -29,6 +29,7 @@ std::string BuiltInLine(const std::filesystem::path& folder, const pack::LoadRes
 struct LoadedPack {
   std::optional<pack::Tables> tables;
   int exit_code = 0;
+  std::string built_in_line;  // as said; empty when none was
 };
 LoadedPack LoadPackForRun(std::string_view program, const std::filesystem::path& folder);
 

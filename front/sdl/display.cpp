@@ -34,8 +34,9 @@ SDL_Window* CreateWindow(int scale, bool fullscreen) {
   }
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("infoview", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        Frame::kWidth * scale, Frame::kHeight * scale, flags);
+  SDL_Window* window =
+      SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       Frame::kWidth * scale, Frame::kHeight * scale, flags);
   if (window == nullptr) return nullptr;
   SDL_SetWindowMinimumSize(window, Frame::kWidth, Frame::kHeight);
   if (fullscreen) SDL_ShowCursor(SDL_DISABLE);

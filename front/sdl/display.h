@@ -11,6 +11,9 @@ namespace sdl {
 // shut down again, when there is no display.
 bool StartVideo();
 
+// The window's title, but while an edited pack breaks a rule.
+inline constexpr const char* kWindowTitle = "infoview";
+
 // A resizable, high-DPI aware window, hidden until the first picture: 640x480
 // times scale, or the largest whole-number scale that fits the desktop when
 // scale is 0; full screen on the desktop's resolution when fullscreen.

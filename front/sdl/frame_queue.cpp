@@ -14,9 +14,10 @@ void FrameQueue::OnRetrace(uint64_t time_us, const machine::FrameView& view) {
   if (!view.graphics || view.width != Frame::kWidth || view.height != Frame::kHeight) return;
   const bool new_pixels =
       latest_.pixels == nullptr ||
-      (view.pixels_version != latest_version_ &&
+      ((view.pixels_version != latest_version_ || !version_known_) &&
        std::memcmp(latest_.pixels->data(), view.pixels, sizeof(Frame::Pixels)) != 0);
   latest_version_ = view.pixels_version;
+  version_known_ = true;
   const bool new_dac = std::memcmp(latest_.dac.data(), view.dac, latest_.dac.size()) != 0;
   if (!new_pixels && !new_dac) return;
   if (new_pixels) {
@@ -39,6 +40,13 @@ void FrameQueue::OnRetrace(uint64_t time_us, const machine::FrameView& view) {
     ++count_;
   }
   wake_();
+}
+
+void FrameQueue::NewPc() {
+  version_known_ = false;
+  std::lock_guard lock(mutex_);
+  first_ = 0;
+  count_ = 0;
 }
 
 bool FrameQueue::Take(std::unique_ptr<Frame>& frame) {

@@ -37,6 +37,11 @@ class FrameQueue final : public machine::Observer {
   // Viewer's thread. Text mode and modes other than 640x480 are not queued.
   void OnRetrace(uint64_t time_us, const machine::FrameView& view) override;
 
+  // While no viewer runs, before one starts on a new PC: frames still waiting
+  // are dropped (they show the run before), and the new PC's display memory
+  // versions mean nothing to the frames taken so far.
+  void NewPc();
+
   // Window thread: swaps the oldest queued frame into frame; false when none
   // is waiting. frame must hold a Frame, which goes back into the pool.
   bool Take(std::unique_ptr<Frame>& frame);
@@ -56,6 +61,7 @@ class FrameQueue final : public machine::Observer {
   uint64_t retraces_ = 0;
   Frame latest_;                 // the frame queued last; no pixels before the first
   uint64_t latest_version_ = 0;  // the display memory version latest_ was taken at
+  bool version_known_ = false;   // latest_version_ is of the PC that runs
 };
 
 }  // namespace sdl

@@ -13,8 +13,12 @@
 #include "front/sdl/window_front.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #ifdef __linux__
@@ -24,13 +28,17 @@
 #include "front/capture/text_file.h"
 #include "front/common/console_echo.h"
 #include "front/common/exit_codes.h"
+#include "front/common/pack_content.h"
 #include "front/common/run_viewer.h"
 #include "front/common/time_of_day.h"
 #include "front/sdl/display.h"
 #include "front/sdl/frame_queue.h"
 #include "front/sdl/host_keys.h"
+#include "front/sdl/key_log.h"
+#include "front/sdl/pack_watcher.h"
 #include "front/sdl/presenter.h"
 #include "front/sdl/recording.h"
+#include "front/sdl/replay_gate.h"
 #include "front/sdl/screen_image.h"
 #include "front/sdl/screenshot.h"
 #include "front/sdl/waker.h"
@@ -54,28 +62,52 @@ void Say(const std::string& line) {
   std::fprintf(stderr, "infoview: %s\n", line.c_str());
 }
 
+// The pack a session shows, when it came from a folder: its tables and what
+// the watcher reported last.
+struct PackState {
+  std::filesystem::path folder;
+  std::optional<front::TablesInUse> tables;
+  std::string built_in_line;  // the last one said
+  bool broken = false;        // the folder's pack fails; the last good one shows
+};
+
 class Session {
  public:
-  Session(SDL_Window* window, machine::Pc& pc, bool fullscreen, std::ostream* frame_log)
+  Session(SDL_Window* window, const machine::Config& config, bool fullscreen, std::ostream* trace,
+          std::ostream* frame_log, PackState* pack)
       : window_(window),
-        pc_(pc),
+        config_(config),
+        trace_(trace),
         frame_log_(frame_log),
+        pack_(pack),
         queue_([this] { waker_.Wake(); }),
+        gate_(queue_),
         presenter_(CreatePresenter(window)),
         spare_(std::make_unique<Frame>()),
         fullscreen_(fullscreen) {
     if (frame_log_ != nullptr) *frame_log_ << "# " << presenter_->description() << '\n';
   }
 
+  // Watches the pack's folder while the session runs; false after saying
+  // why it cannot.
+  bool Watch() {
+    std::string error;
+    watcher_ = PackWatcher::Start(
+        pack_->folder,
+        [this](pack::LoadResult result) {
+          {
+            std::lock_guard lock(load_mutex_);
+            load_ = std::move(result);
+          }
+          waker_.Wake();
+        },
+        error);
+    if (watcher_ == nullptr) Say(error);
+    return watcher_ != nullptr;
+  }
+
   int Run() {
-    pc_.AddObserver(&queue_);
-    pc_.AddObserver(&console_);
-    std::thread viewer([this] {
-      SetPreciseSleep();
-      result_ = front::RunViewer(pc_);
-      viewer_done_.store(true);
-      waker_.Wake();
-    });
+    StartRun(0, false);
     const uint64_t start_ms = SDL_GetTicks64();
     bool closed = false;
     while (!closed && !viewer_done_.load()) {
@@ -83,20 +115,97 @@ class Session {
       if (queue_.Empty() && SDL_WaitEventTimeout(&event, WaitMs(start_ms))) closed = Handle(event);
       while (!closed && SDL_PollEvent(&event)) closed = Handle(event);
       if (!shown_ && SDL_GetTicks64() - start_ms >= kShowWindowAnywayMs) Show();
+      if (!closed) TakeLoad();
       if (!closed) PresentNext();
     }
-    if (closed) pc_.PowerOff();
-    viewer.join();
+    watcher_.reset();
+    if (closed) pc_->PowerOff();
+    viewer_.join();
     if (!closed) {
       while (PresentNext()) {
       }
     }
-    if (const std::string stopped = recording_.Stop(pc_.NowUs()); !stopped.empty()) Say(stopped);
+    const uint64_t end_us = gate_.SessionUs(pc_->NowUs());
+    if (const std::string stopped = recording_.Stop(end_us); !stopped.empty()) Say(stopped);
     if (frame_log_ != nullptr) *frame_log_ << "# dropped " << queue_.dropped() << '\n';
     return closed ? front::kExitViewerDone : result_.exit_code;
   }
 
  private:
+  // A new PC from power-on, the viewer on it on a thread of its own; with
+  // replay, the logged keys are typed again at full speed first.
+  void StartRun(uint64_t session_us, bool replay) {
+    pc_.reset();
+    clock_ = std::make_unique<machine::ReplayClock>();
+    pc_ = std::make_unique<machine::Pc>(config_, *clock_);
+    if (replay) {
+      for (const LoggedKey& logged : keys_.Replay()) pc_->ScheduleKey(logged.time_us, logged.key);
+    }
+    if (trace_ != nullptr) pc_->SetTrace(trace_);
+    gate_.Begin(*clock_, session_us, replay);
+    pc_->AddObserver(&gate_);
+    pc_->AddObserver(&console_);
+    viewer_done_.store(false);
+    viewer_ = std::thread([this, &pc = *pc_] {
+      SetPreciseSleep();
+      result_ = front::RunViewer(pc);
+      viewer_done_.store(true);
+      waker_.Wake();
+    });
+  }
+
+  // The viewer again, on new tables, where the keys typed so far lead.
+  void Restart(pack::Tables tables) {
+    pc_->PowerOff();
+    viewer_.join();
+    if (!result_.stopped) return;  // it had ended by itself: so does the session
+    const uint64_t session_us = gate_.SessionUs(pc_->NowUs());
+    pack_->tables.reset();
+    pack_->tables.emplace(std::move(tables));
+    StartRun(session_us, true);
+    log_next_frame_ = true;
+  }
+
+  // What the watcher reported last, if anything is new.
+  void TakeLoad() {
+    std::optional<pack::LoadResult> result;
+    {
+      std::lock_guard lock(load_mutex_);
+      result.swap(load_);
+    }
+    if (!result) return;
+    if (result->status != pack::LoadStatus::kOk) {
+      ShowProblems(*result);
+      return;
+    }
+    if (pack_->broken) {
+      pack_->broken = false;
+      SDL_SetWindowTitle(window_, kWindowTitle);
+      Say("the pack keeps every rule again; showing it");
+    }
+    if (std::string line = front::BuiltInLine(pack_->folder, *result);
+        line != pack_->built_in_line) {
+      if (!line.empty()) Say(line);
+      pack_->built_in_line = std::move(line);
+    }
+    Restart(std::move(result->tables));
+  }
+
+  void ShowProblems(const pack::LoadResult& result) {
+    pack_->broken = true;
+    const std::vector<std::string> lines = front::ProblemLines(result);
+    Say("the edited pack breaks a rule; the last good one stays on screen:");
+    for (const std::string& line : lines) Say(line);
+    std::string title = std::string(kWindowTitle) + ": " + (lines.empty() ? "" : lines.front());
+    if (lines.size() > 1) title += " (and " + std::to_string(lines.size() - 1) + " more)";
+    SDL_SetWindowTitle(window_, title.c_str());
+  }
+
+  void Type(machine::Keystroke key) {
+    keys_.Add(pc_->NowUs(), key);
+    pc_->TypeKey(key);
+  }
+
   int WaitMs(uint64_t start_ms) const {
     if (shown_) return -1;
     const uint64_t elapsed = SDL_GetTicks64() - start_ms;
@@ -112,9 +221,7 @@ class Session {
         Act(keyboard_.KeyDown(event.key.keysym, event.key.repeat != 0));
         break;
       case SDL_TEXTINPUT:
-        if (std::optional<machine::Keystroke> key = keyboard_.Text(event.text.text)) {
-          pc_.TypeKey(*key);
-        }
+        if (std::optional<machine::Keystroke> key = keyboard_.Text(event.text.text)) Type(*key);
         break;
       case SDL_WINDOWEVENT:
         if ((event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -132,7 +239,7 @@ class Session {
   void Act(const HostKey& key) {
     switch (key.action) {
       case HostAction::kType:
-        pc_.TypeKey(key.keystroke);
+        Type(key.keystroke);
         break;
       case HostAction::kToggleFullscreen:
         fullscreen_ = !fullscreen_;
@@ -142,7 +249,8 @@ class Session {
         if (image_.has_frame()) Say(SaveScreenshot(image_.frame()));
         break;
       case HostAction::kToggleRecording:
-        Say(recording_.Toggle(pc_.NowUs(), image_.has_frame() ? &image_.frame() : nullptr));
+        Say(recording_.Toggle(gate_.SessionUs(pc_->NowUs()),
+                              image_.has_frame() ? &image_.frame() : nullptr));
         break;
       case HostAction::kNone:
         break;
@@ -164,26 +272,48 @@ class Session {
     recording_.Add(image_.frame(), image_.frame().time_us);
     if (frame_log_ != nullptr) {
       const Frame& frame = image_.frame();
-      *frame_log_ << frame.retrace << ' ' << frame.time_us << ' ' << pc_.NowUs() << '\n';
+      if (log_next_frame_) {
+        // The host's monotonic clock, for a benchmark to set against its saves.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        *frame_log_ << "# edited pack shown "
+                    << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << '\n';
+      }
+      *frame_log_ << frame.retrace << ' ' << frame.time_us << ' ' << gate_.SessionUs(pc_->NowUs())
+                  << '\n';
     }
+    log_next_frame_ = false;
     return true;
   }
 
   SDL_Window* window_;
-  machine::Pc& pc_;
+  const machine::Config config_;
+  std::ostream* trace_;
   std::ostream* frame_log_;
+  PackState* pack_;  // nullptr: the built-in pack
   Waker waker_;
   FrameQueue queue_;
+  ReplayGate gate_;
   front::ConsoleEcho console_;
   std::unique_ptr<Presenter> presenter_;
   ScreenImage image_;
   std::unique_ptr<Frame> spare_;
   Recording recording_;
   KeyboardMapper keyboard_;
+  KeyLog keys_;
   bool fullscreen_;
   bool shown_ = false;
+  bool log_next_frame_ = false;
+
+  // The run: its clock and PC, replaced on every restart.
+  std::unique_ptr<machine::ReplayClock> clock_;
+  std::unique_ptr<machine::Pc> pc_;
+  std::thread viewer_;
   std::atomic<bool> viewer_done_{false};
   front::RunResult result_{};
+
+  std::unique_ptr<PackWatcher> watcher_;
+  std::mutex load_mutex_;
+  std::optional<pack::LoadResult> load_;  // the watcher's last report, not yet taken
 };
 
 // Creates the log file at path when path is not empty; false after saying why
@@ -207,6 +337,16 @@ bool FinishLog(std::unique_ptr<capture::TextFile>& log) {
 }  // namespace
 
 int RunWindowFront(const WindowOptions& options) {
+  // A bad pack ends the program before any window or file exists.
+  std::optional<PackState> pack;
+  if (!options.content_dir.empty()) {
+    front::LoadedPack loaded = front::LoadPackForRun("infoview", options.content_dir);
+    if (!loaded.tables) return loaded.exit_code;
+    pack.emplace();
+    pack->folder = options.content_dir;
+    pack->tables.emplace(std::move(*loaded.tables));
+    pack->built_in_line = loaded.built_in_line;
+  }
   std::unique_ptr<capture::TextFile> trace, frame_log;
   if (!OpenLog(options.trace_path, trace) || !OpenLog(options.frame_log_path, frame_log)) {
     return front::kExitCannotWrite;
@@ -226,11 +366,10 @@ int RunWindowFront(const WindowOptions& options) {
   {
     machine::Config config = options.config;
     config.seed_ticks = front::TimeOfDayTicks();
-    machine::RealClock clock;
-    machine::Pc pc(config, clock);
-    if (trace != nullptr) pc.SetTrace(&trace->stream());
-    Session session(window, pc, options.fullscreen,
-                    frame_log != nullptr ? &frame_log->stream() : nullptr);
+    Session session(window, config, options.fullscreen,
+                    trace != nullptr ? &trace->stream() : nullptr,
+                    frame_log != nullptr ? &frame_log->stream() : nullptr, pack ? &*pack : nullptr);
+    if (pack && !options.no_watch) session.Watch();
     exit_code = session.Run();
   }
   SDL_DestroyWindow(window);

@@ -18,9 +18,14 @@ constexpr const char* kFooter =
                          (as infoview-headless --gif writes it)
 Closing the window switches the PC off: exit code 0.
 
+With a pack folder, a save of any of its files shows the edited pack at once,
+where the keys typed so far lead; a pack that breaks a rule keeps the last
+good one on screen and names its problems in the title and on standard error.
+
 Exit codes: the viewer's 0 (Esc), 1 (too little memory), 2 (no VBE);
-  64 bad option; 69 no display (run infoview-headless instead); 73 a --trace
-  or --frame-log file could not be written.)";
+  64 bad option; 65 a pack that breaks a rule (every problem named); 66 a
+  pack folder missing or unreadable; 69 no display (run infoview-headless
+  instead); 73 a --trace or --frame-log file could not be written.)";
 
 }  // namespace
 
@@ -35,11 +40,14 @@ ParsedOptions ParseWindowOptions(int argc, const char* const* argv) {
       ->check(CLI::Range(1, 16).description(""));
   app.add_flag("--fullscreen", options.fullscreen, "start in full screen");
   front::AddMachineOptions(app, options.config);
+  front::AddContentOptions(app, options.content_dir);
+  app.add_flag("--no-watch", options.no_watch,
+               "show the pack as it was at start, without watching its folder for saves");
   app.add_option("--trace", options.trace_path, "the PC's trace, JSON lines")->type_name("FILE");
   app.add_option("--frame-log", options.frame_log_path,
                  "one line per frame presented: retrace number, its time and the time "
-                 "presented, in microseconds, and at the end the number of frames dropped (for "
-                 "timing checks)")
+                 "presented, in microseconds, a line for each edited pack shown, and at the end "
+                 "the number of frames dropped (for timing checks)")
       ->type_name("FILE");
   if (std::optional<int> exit_code = front::ParseCommandLine(app, argc, argv)) {
     return {std::nullopt, *exit_code};

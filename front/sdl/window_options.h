@@ -15,6 +15,8 @@ struct WindowOptions {
   bool fullscreen = false;
   std::string trace_path;      // the PC's trace, JSON lines; empty: none
   std::string frame_log_path;  // one line per presented frame; empty: none
+  std::string content_dir;     // the pack's folder; empty: the built-in pack
+  bool no_watch = false;       // a pack folder is not watched for saves
 };
 
 // The options, or the exit code to end with at once (after --help, or a bad
