@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
+#include <fstream>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "tests/sdl/close_window.h"
+#include "tests/support/built_in_pack.h"
 #include "tests/support/child_process.h"
 #include "tests/support/screen_compare.h"
 #include "tests/support/screenshot.h"
@@ -68,8 +71,9 @@ class WindowOnXvfb : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(display_.ready()) << display_.error();
-    infoview_ = std::make_unique<testsupport::ChildProcess>(
-        std::vector<std::string>{kInfoview, "--scale", "1"}, -1, dir_ / "infoview.log");
+    std::vector<std::string> argv{kInfoview, "--scale", "1"};
+    argv.insert(argv.end(), extra_args_.begin(), extra_args_.end());
+    infoview_ = std::make_unique<testsupport::ChildProcess>(argv, -1, dir_ / "infoview.log");
     for (auto end = std::chrono::steady_clock::now() + 20s;
          window_.empty() && std::chrono::steady_clock::now() < end;
          std::this_thread::sleep_for(100ms)) {
@@ -80,11 +84,15 @@ class WindowOnXvfb : public testing::Test {
     ASSERT_FALSE(window_.empty()) << "no infoview window appeared";
   }
 
-  // What infoview-headless shows at ms with the key script keys.
-  testsupport::Screenshot HeadlessShot(const std::string& keys, int ms) {
+  // What infoview-headless shows at ms with the key script keys, of the pack
+  // in the folder pack (the built-in one when empty).
+  testsupport::Screenshot HeadlessShot(const std::string& keys, int ms,
+                                       const std::string& pack = "") {
     const std::string path = dir_ / ("expected-" + std::to_string(ms) + ".png");
-    const testsupport::RunOutput run =
-        testsupport::Run({kHeadless, "--keys", keys, "--shot", std::to_string(ms) + ":" + path});
+    std::vector<std::string> argv{kHeadless, "--keys", keys, "--shot",
+                                  std::to_string(ms) + ":" + path};
+    if (!pack.empty()) argv.push_back(pack);
+    const testsupport::RunOutput run = testsupport::Run(argv);
     EXPECT_EQ(run.exit_code, 0) << run.err;
     testsupport::Screenshot shot;
     std::string error;
@@ -120,6 +128,7 @@ class WindowOnXvfb : public testing::Test {
 
   testsupport::VirtualDisplay display_;
   testsupport::TempDir dir_;
+  std::vector<std::string> extra_args_;  // for infoview, after --scale 1
   std::unique_ptr<testsupport::ChildProcess> infoview_;
   std::string window_;
 };
@@ -167,6 +176,127 @@ TEST_F(WindowOnXvfb, ClosingTheWindowEndsAtOnceWithZero) {
   ASSERT_TRUE(sdltest::CloseWindow(window_));
   ASSERT_TRUE(infoview_->WaitForExit(5s));
   EXPECT_EQ(infoview_->exit_code(), 0);
+}
+
+// infoview --content DIR: the window follows the pack's saves.
+class LiveReload : public WindowOnXvfb {
+ protected:
+  void SetUp() override {
+    testsupport::CopyBuiltInPack(pack_);
+    extra_args_ = {"--content", pack_};
+    WindowOnXvfb::SetUp();
+  }
+
+  // The window's title once it is as wanted, or the last title at the limit.
+  std::string WaitForTitle(const std::function<bool(const std::string&)>& wanted) {
+    std::string title;
+    for (auto end = std::chrono::steady_clock::now() + 30s;
+         !wanted(title) && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms)) {
+      title = testsupport::Run({"xdotool", "getwindowname", window_}).out;
+    }
+    return title;
+  }
+
+  std::string Log() {
+    std::stringstream text;
+    text << std::ifstream(dir_ / "infoview.log").rdbuf();
+    return text.str();
+  }
+
+  const std::string pack_ = dir_ / "pack";
+};
+
+TEST_F(LiveReload, EverySaveShowsAtOnceABrokenPackKeepsTheLastGoodOne) {
+  const std::filesystem::path page1 = pack_ + "/pages/01.txt";
+  const std::string opening_keys = "wait:6000 Esc";
+  EXPECT_EQ(WaitForPicture(HeadlessShot(opening_keys, 5000, pack_), {200, 201}, "live-opening")
+                .Describe(),
+            "the same");
+
+  // Each way an editor saves, each with a new word on page 1.
+  struct Save {
+    const char* name;
+    const char* word;
+    void (*save)(const std::filesystem::path& file, const std::string& text);
+  };
+  const Save saves[] = {
+      {"written in place", "ELCOMA",
+       [](const std::filesystem::path& file, const std::string& text) {
+         std::fstream(file, std::ios::in | std::ios::out) << text;
+       }},
+      {"truncated, then written", "ELCOMB",
+       [](const std::filesystem::path& file, const std::string& text) {
+         std::ofstream(file, std::ios::trunc) << text;
+       }},
+      {"a temporary file renamed over it", "ELCOMC",
+       [](const std::filesystem::path& file, const std::string& text) {
+         const std::filesystem::path temporary = file.string() + ".tmp";
+         std::ofstream(temporary) << text;
+         std::filesystem::rename(temporary, file);
+       }},
+  };
+  std::string word = "ELCOME";
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.name);
+    std::stringstream text;
+    text << std::ifstream(page1).rdbuf();
+    std::string edited = text.str();
+    edited.replace(edited.find(word), word.size(), save.word);
+    word = save.word;
+    save.save(page1, edited);
+    const testsupport::Screenshot expected = HeadlessShot(opening_keys, 5000, pack_);
+    EXPECT_EQ(WaitForPicture(expected, {200, 201}, std::string("live-") + save.word).Describe(),
+              "the same");
+  }
+  const testsupport::Screenshot last_good = HeadlessShot(opening_keys, 5000, pack_);
+
+  // Broken: the old picture stays, the problem shows in the title and the log.
+  testsupport::EditFile(page1, "W{8}", "W{3}");
+  const auto names_the_problem = [](const std::string& title) {
+    return title.starts_with("infoview: pages/01.txt:4:");
+  };
+  EXPECT_TRUE(names_the_problem(WaitForTitle(names_the_problem)));
+  EXPECT_EQ(WaitForPicture(last_good, {200, 201}, "live-broken").Describe(), "the same");
+  EXPECT_NE(Log().find("infoview: pages/01.txt:4:"), std::string::npos) << Log();
+
+  // Mended, and at another page: the edit shows where the keys led.
+  testsupport::EditFile(page1, "W{3}", "W{8}");
+  EXPECT_EQ(WaitForTitle([](const std::string& title) { return title == "infoview\n"; }),
+            "infoview\n");
+  Type("Right");
+  const std::string page2_keys = "wait:5000 Right wait:6000 Esc";
+  EXPECT_EQ(
+      WaitForPicture(HeadlessShot(page2_keys, 10000, pack_), {202, 203}, "live-page2").Describe(),
+      "the same");
+  testsupport::EditFile(pack_ + "/pages/02.txt", "Harbour Lights", "Mended Tides!");
+  EXPECT_EQ(WaitForPicture(HeadlessShot(page2_keys, 10000, pack_), {202, 203}, "live-page2-edited")
+                .Describe(),
+            "the same");
+
+  ASSERT_TRUE(sdltest::CloseWindow(window_));
+  ASSERT_TRUE(infoview_->WaitForExit(5s));
+  EXPECT_EQ(infoview_->exit_code(), 0);
+}
+
+TEST(WindowFront, ABadPackOpensNoWindowAndNamesEveryProblem) {
+  const testsupport::VirtualDisplay display;
+  ASSERT_TRUE(display.ready()) << display.error();
+  testsupport::TempDir dir;
+  const std::string pack = dir / "pack";
+  testsupport::CopyBuiltInPack(pack);
+  testsupport::EditFile(pack + "/pages/01.txt", "W{8}", "W{3}");
+  testsupport::EditFile(pack + "/pages/03.txt", "T 7|", "T 9|");
+  const testsupport::RunOutput run =
+      testsupport::Run({kInfoview, pack, "--trace", dir / "trace.jsonl"});
+  EXPECT_EQ(run.exit_code, 65);
+  EXPECT_NE(run.err.find("infoview: pages/01.txt:4:"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("infoview: pages/03.txt:"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "trace.jsonl"));
+
+  const testsupport::RunOutput missing = testsupport::Run({kInfoview, dir / "nowhere"});
+  EXPECT_EQ(missing.exit_code, 66);
+  EXPECT_EQ(missing.err.find('\n'), missing.err.size() - 1) << missing.err;
 }
 
 }  // namespace
