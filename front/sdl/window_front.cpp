@@ -120,7 +120,7 @@ class Session {
     }
     watcher_.reset();
     if (closed) pc_->PowerOff();
-    viewer_.join();
+    if (viewer_.joinable()) viewer_.join();  // a restart may have found it ended
     if (!closed) {
       while (PresentNext()) {
       }
@@ -311,9 +311,10 @@ class Session {
   std::atomic<bool> viewer_done_{false};
   front::RunResult result_{};
 
-  std::unique_ptr<PackWatcher> watcher_;
   std::mutex load_mutex_;
   std::optional<pack::LoadResult> load_;  // the watcher's last report, not yet taken
+  // Last, so that it stops before what its reports reach goes.
+  std::unique_ptr<PackWatcher> watcher_;
 };
 
 // Creates the log file at path when path is not empty; false after saying why
