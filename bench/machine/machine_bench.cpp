@@ -6,16 +6,12 @@
 #include <ostream>
 #include <streambuf>
 
-#include "machine/clock.h"
-#include "machine/pc.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
 
-struct VirtualPc {
-  VirtualClock clock;
-  Pc pc{Config{}, clock};
-};
+using testsupport::VirtualPc;
 
 void FullScreenThroughWindow(benchmark::State& state) {
   VirtualPc m;

@@ -17,10 +17,10 @@
 #include "machine/clock.h"
 #include "platform/platform.h"
 #include "tests/reliability/watched_waits.h"
-#include "viewer/display/mode_setup.h"
+#include "tests/support/virtual_pc.h"
+#include "tests/viewer/viewer_mode.h"
 #include "viewer/display/pixels.h"
 #include "viewer/display/row_table.h"
-#include "viewer/display/vbe.h"
 
 namespace {
 
@@ -104,14 +104,11 @@ constexpr int64_t kScreenBytes = int64_t{kWidth} * kHeight;
 
 // A PC in the viewer's mode, set up by the viewer's own calls.
 struct ModeSet {
-  machine::VirtualClock clock;
-  machine::Pc pc{machine::Config{}, clock};
-  machine::PlatformBinding binding{pc};
+  testsupport::VirtualPc m;
+  machine::PlatformBinding binding{m.pc};
   ModeSet() {
     platform::StartRuntime();
-    viewer::BuildRowTable();
-    viewer::GetVbeInfo(viewer::VbeInfoBlock);
-    viewer::SetupMode(viewer::FindMode(kWidth, kHeight, 8));
+    viewer_test::SetViewerMode();
   }
 };
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "front/common/run_viewer.h"
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/virtual_pc.h"
 
 namespace front {
 namespace {
 
-using machine::testing::VirtualPc;
+using testsupport::VirtualPc;
 
 std::string LastLine(const std::string& text) {
   const size_t end = text.find_last_of('\n');

@@ -2,14 +2,15 @@
 // components.
 #include <gtest/gtest.h>
 
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/dac_reading.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
 
-using testing::DacRgb;
-using testing::Rgb;
-using testing::VirtualPc;
+using testsupport::DacRgb;
+using testsupport::Rgb;
+using testsupport::VirtualPc;
 
 TEST(Dac, SevenHundredSixtyEightWritesFillEveryEntryMaskedToSixBits) {
   VirtualPc m;

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
 
-using testing::VirtualPc;
+using testsupport::VirtualPc;
 
 constexpr Keystroke kLetterK{0x25, 'K'};
 constexpr Keystroke kGreyLeft{0x4B, 0xE0};

@@ -2,12 +2,12 @@
 // refusal when a block does not fit.
 #include <gtest/gtest.h>
 
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
 
-using testing::VirtualPc;
+using testsupport::VirtualPc;
 
 TEST(Memory, AllocationsCountParagraphsAndAHeader) {
   Config config;

@@ -11,7 +11,7 @@
 
 #include "front/common/run_viewer.h"
 #include "machine/replay_clock.h"
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
@@ -73,7 +73,7 @@ TEST(KeyboardIdle, OnlyWhenNothingWaitsAndNothingIsToCome) {
     void OnKeyboardIdle(uint64_t time_us) override { times.push_back(time_us); }
     std::vector<uint64_t> times;
   } recorder;
-  testing::VirtualPc m;
+  testsupport::VirtualPc m;
   m.pc.AddObserver(&recorder);
   m.pc.ScheduleKey(1'000, kRight);
   m.pc.ReadFarWord(0x40, 0x1A);  // a key is still to come
@@ -104,7 +104,7 @@ TEST(Replay, TheViewerComesToRestWhereTheKeysLead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::VirtualPc reference;
+    testsupport::VirtualPc reference;
     for (const ScheduledKey& key : c.keys) reference.pc.ScheduleKey(key.time_us, key.key);
     reference.pc.SetStopTimeUs(c.at_rest_us);
     ASSERT_TRUE(front::RunViewer(reference.pc).stopped);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "machine/retrace.h"
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
 
-using testing::VirtualPc;
+using testsupport::VirtualPc;
 
 // 60 Hz 640x480: 800 x 525 pixel clocks of 1/25.175 MHz.
 constexpr double kFrameUs = 800.0 * 525.0 / 25.175;

@@ -11,12 +11,13 @@
 
 #include "machine/binding.h"
 #include "platform/platform.h"
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/dac_reading.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
 
-using testing::VirtualPc;
+using testsupport::VirtualPc;
 
 TEST(BiosTick, CountsAbout18PerSecondAndStandsStillWhileMasked) {
   Config config;
@@ -129,9 +130,7 @@ TEST(Binding, PlatformCallsReachTheBoundPc) {
   platform::PortOut(0x3C9, 99);
   platform::DelayMs(20);
   EXPECT_EQ(m.pc.CurrentMode(), 0x0101);
-  uint8_t rgb[3];
-  m.pc.DacEntry(4, rgb);
-  EXPECT_EQ(rgb[0], 99 & 63);
+  EXPECT_EQ(testsupport::DacRgb(m.pc, 4).r, 99 & 63);
   EXPECT_EQ(m.pc.NowUs(), 20'000u);
   EXPECT_EQ(platform::FreeMemory(), m.pc.FreeMemory());
 }

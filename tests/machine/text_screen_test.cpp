@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
 
-using testing::VirtualPc;
+using testsupport::VirtualPc;
 
 std::string Padded(const std::string& text) {
   return text + std::string(80 - text.size(), ' ');

@@ -4,12 +4,12 @@
 #include <array>
 #include <sstream>
 
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
 
-using testing::VirtualPc;
+using testsupport::VirtualPc;
 
 TEST(Trace, EachOperationWritesOneLine) {
   Config config;

@@ -6,14 +6,15 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/machine/virtual_pc.h"
+#include "tests/support/dac_reading.h"
+#include "tests/support/virtual_pc.h"
 
 namespace machine {
 namespace {
 
-using testing::DacRgb;
-using testing::Rgb;
-using testing::VirtualPc;
+using testsupport::DacRgb;
+using testsupport::Rgb;
+using testsupport::VirtualPc;
 
 uint16_t Word(const uint8_t* block, int at) {
   return static_cast<uint16_t>(block[at] | block[at + 1] << 8);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "machine/clock.h"
+#include "tests/support/virtual_pc.h"
 
 namespace reliability {
 namespace {
@@ -16,8 +16,8 @@ uint8_t PolledByte(machine::Pc& pc) {
 }
 
 TEST(KeyModel, GivesTheMainLoopByteOfEveryKeystrokeAsThePcDoes) {
-  machine::VirtualClock clock;
-  machine::Pc pc(machine::Config{}, clock);
+  testsupport::VirtualPc m;
+  machine::Pc& pc = m.pc;
   for (int scan = 0; scan < 256; ++scan) {
     for (int ascii = 0; ascii < 256; ++ascii) {
       const machine::Keystroke key{static_cast<uint8_t>(scan), static_cast<uint8_t>(ascii)};
@@ -28,8 +28,8 @@ TEST(KeyModel, GivesTheMainLoopByteOfEveryKeystrokeAsThePcDoes) {
 }
 
 TEST(KeyModel, DropsWhatAFullBufferDropsAsThePcDoes) {
-  machine::VirtualClock clock;
-  machine::Pc pc(machine::Config{}, clock);
+  testsupport::VirtualPc m;
+  machine::Pc& pc = m.pc;
   KeyModel model;
   for (int i = 0; i < 20; ++i) {
     const machine::Keystroke key{0x02, static_cast<uint8_t>('a' + i)};

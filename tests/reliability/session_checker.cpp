@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "tests/support/dac_reading.h"
 #include "viewer/content/tables.h"
 
 namespace reliability {
@@ -84,16 +85,16 @@ void SessionChecker::Finish(const front::RunResult& result) {
 // The first turn: the opening has finished and page 1's pulse has begun.
 void SessionChecker::StartBrowsing(uint64_t now_us) {
   expected_ = viewer_test::OpeningPicture();
-  for (int i = 0; i < 256; ++i) pc_.DacEntry(static_cast<uint8_t>(i), rest_palette_[i]);
+  rest_palette_ = testsupport::DacTable(pc_);
   for (int i = PairOf(1); i <= PairOf(1) + 1; ++i)
-    std::memset(rest_palette_[i], i % 2 == 0 ? 21 : 42, 3);
+    std::memset(&rest_palette_[3 * i], i % 2 == 0 ? 21 : 42, 3);
   for (int i = kLogoPaletteFirst; i < 256; ++i) {
     const uint8_t logo[3] = {LogoPaletteByte(static_cast<uint16_t>(3 * i)),
                              LogoPaletteByte(static_cast<uint16_t>(3 * i + 1)),
                              LogoPaletteByte(static_cast<uint16_t>(3 * i + 2))};
-    if (std::memcmp(logo, rest_palette_[i], 3) != 0) {
+    if (std::memcmp(logo, &rest_palette_[3 * i], 3) != 0) {
       return Fail("after the opening palette entry " + std::to_string(i) + " is " +
-                  Triple(rest_palette_[i]) + ", not the logo palette's " + Triple(logo));
+                  Triple(&rest_palette_[3 * i]) + ", not the logo palette's " + Triple(logo));
     }
   }
   allocations_ = pc_.stats().allocations;
@@ -140,18 +141,16 @@ void SessionChecker::CheckScreen() {
 
 void SessionChecker::CheckPalette() {
   const int pair = PairOf(page_);
-  uint8_t rgb[3];
+  const std::array<uint8_t, 768> dac = testsupport::DacTable(pc_);
   for (int i = 0; i < 256 && failure_.empty(); ++i) {
     if ((i >= kTransitionFirst && i <= kTransitionLast) || i == pair || i == pair + 1) continue;
-    pc_.DacEntry(static_cast<uint8_t>(i), rgb);
-    if (std::memcmp(rgb, rest_palette_[i], 3) != 0) {
-      Fail("palette entry " + std::to_string(i) + " is " + Triple(rgb) + ", not " +
-           Triple(rest_palette_[i]) + " as after the opening");
+    if (std::memcmp(&dac[3 * i], &rest_palette_[3 * i], 3) != 0) {
+      Fail("palette entry " + std::to_string(i) + " is " + Triple(&dac[3 * i]) + ", not " +
+           Triple(&rest_palette_[3 * i]) + " as after the opening");
     }
   }
-  uint8_t second[3];
-  pc_.DacEntry(static_cast<uint8_t>(pair), rgb);
-  pc_.DacEntry(static_cast<uint8_t>(pair + 1), second);
+  const uint8_t* rgb = &dac[3 * pair];
+  const uint8_t* second = &dac[3 * (pair + 1)];
   if (failure_.empty() && !(rgb[0] <= 21 && Grey(rgb, rgb[0]) && Grey(second, 2 * rgb[0]))) {
     Fail("page " + std::to_string(page_) + "'s index pair shows " + Triple(rgb) + " and " +
          Triple(second) + ", no level of its pulse");

@@ -18,6 +18,7 @@
 // run ends at once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -73,7 +74,7 @@ class SessionChecker : public WaitWatcher {
   int page_changes_ = 0;
   std::optional<uint8_t> pending_;  // the byte the next turn acts on
   viewer_test::Picture expected_;
-  uint8_t rest_palette_[256][3] = {};
+  std::array<uint8_t, 768> rest_palette_{};  // entry i at 3 * i
   uint32_t allocations_ = 0;
   uint32_t allocated_bytes_ = 0;
   uint32_t free_memory_ = 0;

@@ -31,68 +31,72 @@ Picture PageScreen(int page) {
   return picture;
 }
 
-TEST(Navigation, LeftFromPageOneWrapsToTwelve) {
-  ViewerRun run;
-  run.Grab(kIdle - 100).Grab(kIdle + kChangeMs);
-  run.Type(kIdle, keys::kLeft).Type(kIdle + kChangeMs + 200, keys::kEsc);
-  run.Type(kIdle + kChangeMs + 3000, keys::kSpace);
-  ASSERT_EQ(run.Run().exit_code, 0);
-  const Events& e = run.events();
-  const auto changes = PageChangeStarts(e);
-  ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(ResetPair(e, changes[0]),
-            (std::vector<DacWrite>{{0, 200, {21, 21, 21}}, {0, 201, {42, 42, 42}}}));
-
-  const Frame& before = run.frame(kIdle - 100);
-  const Frame& after = run.frame(kIdle + kChangeMs);
-  EXPECT_TRUE(SameLines(after.pixels, PageScreen(12), 0, 479, "left-to-12", after.dac));
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(after.dac[600 + k], 21);
-    EXPECT_EQ(after.dac[603 + k], 42);
-  }
-  // Nothing else in the palette changed but the transition colours, which no
-  // pixel shows at rest, and the two pairs.
-  for (int i = 0; i < 768; ++i) {
-    const int entry = i / 3;
-    if ((entry >= 16 && entry <= 23) || entry == 200 || entry == 201 || entry == 222 ||
-        entry == 223) {
-      continue;
-    }
-    EXPECT_EQ(after.dac[i], before.dac[i]) << "entry " << entry;
-  }
-  for (uint8_t pixel : after.pixels) ASSERT_FALSE(pixel >= 16 && pixel <= 23);
-  // Outside the titles and the body no pixel changed.
-  for (int y = 0; y < 480; ++y) {
-    if ((y >= 128 && y <= 143) || (y >= 176 && y <= 191) || (y >= 209 && y <= 400)) continue;
-    for (int x = 0; x < 640; ++x) ASSERT_EQ(after.At(x, y), before.At(x, y)) << x << "," << y;
-  }
+// The pair of palette entries of page p's index entry.
+constexpr int PairOf(int page) {
+  return 2 * page + 198;
 }
 
-TEST(Navigation, RightFromTwelveWrapsToOneAndRestsTwelvesPair) {
-  ViewerRun run;
-  run.Grab(kIdle + 2 * kChangeMs);
-  run.Type(kIdle, keys::kLeft).Type(kIdle + kChangeMs, keys::kRight);
-  run.Type(kIdle + 2 * kChangeMs + 200, keys::kEsc)
-      .Type(kIdle + 2 * kChangeMs + 3000, keys::kSpace);
-  ASSERT_EQ(run.Run().exit_code, 0);
-  const Events& e = run.events();
-  const auto changes = PageChangeStarts(e);
-  ASSERT_EQ(changes.size(), 2u);
-  EXPECT_EQ(ResetPair(e, changes[1]),
-            (std::vector<DacWrite>{{0, 222, {21, 21, 21}}, {0, 223, {42, 42, 42}}}));
-  const Frame& after = run.frame(kIdle + 2 * kChangeMs);
-  EXPECT_TRUE(SameLines(after.pixels, PageScreen(1), 0, 479, "right-to-1", after.dac));
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(after.dac[666 + k], 21);
-    EXPECT_EQ(after.dac[669 + k], 42);
-  }
-  // From the reset on, the pulse of the second change belongs to page 1.
-  const size_t end = FindFirst(e, Delay(45), changes[1]);
-  const auto writes = DacWrites(e, changes[1], end);
-  ASSERT_GT(writes.size(), 10u);
-  for (size_t k = 10; k < writes.size(); ++k) {
-    if (writes[k].index >= 24) {
-      EXPECT_TRUE(writes[k].index == 200 || writes[k].index == 201);
+struct WrapCase {
+  const char* name;
+  std::vector<machine::Keystroke> keys;  // one page change each, the last one wraps
+  int from, to;                          // the pages of the last change
+};
+
+// The last change of each case wraps past an end of the twelve pages: the
+// screen shows the page wrapped to, the page left gets its resting greys back
+// and the pulse moves to the new page's pair. Nothing else of the palette
+// changes but the transition colours, which no pixel shows at rest, and no
+// pixel outside the titles and the body.
+TEST(Navigation, PagesWrapBetweenOneAndTwelve) {
+  const WrapCase cases[] = {
+      {"Left from 1", {keys::kLeft}, 1, 12},
+      {"Right from 12", {keys::kLeft, keys::kRight}, 12, 1},
+  };
+  for (const WrapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const uint64_t last_key = kIdle + (c.keys.size() - 1) * kChangeMs;
+    const uint64_t rest = last_key + kChangeMs;
+    ViewerRun run;
+    run.Grab(last_key - 100).Grab(rest);
+    for (size_t k = 0; k < c.keys.size(); ++k) run.Type(kIdle + k * kChangeMs, c.keys[k]);
+    run.Type(rest + 200, keys::kEsc).Type(rest + 3000, keys::kSpace);
+    ASSERT_EQ(run.Run().exit_code, 0);
+    const Events& e = run.events();
+    const auto changes = PageChangeStarts(e);
+    ASSERT_EQ(changes.size(), c.keys.size());
+    const auto left_pair = static_cast<uint8_t>(PairOf(c.from));
+    EXPECT_EQ(ResetPair(e, changes.back()),
+              (std::vector<DacWrite>{{0, left_pair, {21, 21, 21}},
+                                     {0, static_cast<uint8_t>(left_pair + 1), {42, 42, 42}}}));
+
+    const Frame& before = run.frame(last_key - 100);
+    const Frame& after = run.frame(rest);
+    EXPECT_TRUE(SameLines(after.pixels, PageScreen(c.to), 0, 479, c.name, after.dac));
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(after.dac[3 * left_pair + k], 21);
+      EXPECT_EQ(after.dac[3 * left_pair + 3 + k], 42);
+    }
+    // From the reset on, the pulse belongs to the new page.
+    const auto writes = DacWrites(e, changes.back(), FindFirst(e, Delay(45), changes.back()));
+    ASSERT_GT(writes.size(), 10u);
+    for (size_t k = 10; k < writes.size(); ++k) {
+      if (writes[k].index >= 24) {
+        EXPECT_TRUE(writes[k].index == PairOf(c.to) || writes[k].index == PairOf(c.to) + 1)
+            << int{writes[k].index};
+      }
+    }
+    for (int i = 0; i < 768; ++i) {
+      const int entry = i / 3;
+      if ((entry >= 16 && entry <= 23) || entry / 2 == left_pair / 2 ||
+          entry / 2 == PairOf(c.to) / 2) {
+        continue;
+      }
+      EXPECT_EQ(after.dac[i], before.dac[i]) << "entry " << entry;
+    }
+    for (uint8_t pixel : after.pixels) ASSERT_FALSE(pixel >= 16 && pixel <= 23);
+    for (int y = 0; y < 480; ++y) {
+      if ((y >= 128 && y <= 143) || (y >= 176 && y <= 191) || (y >= 209 && y <= 400)) continue;
+      for (int x = 0; x < 640; ++x) ASSERT_EQ(after.At(x, y), before.At(x, y)) << x << "," << y;
     }
   }
 }

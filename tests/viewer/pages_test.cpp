@@ -55,11 +55,6 @@ class Pages : public PcFixture {
     for (uint32_t i = 0; i < pixels.size(); ++i) pixels[i] = pc().VramByte(i);
     return pixels;
   }
-  std::array<uint8_t, 768> Dac() {
-    std::array<uint8_t, 768> dac{};
-    for (int i = 0; i < 256; ++i) pc().DacEntry(static_cast<uint8_t>(i), dac.data() + 3 * i);
-    return dac;
-  }
   void ChangeTitles(uint8_t delay_ms) {
     viewer::PresetTransitionColours();
     viewer::ComposeTitleRow(144, viewer::TitleA);

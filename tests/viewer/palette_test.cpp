@@ -20,11 +20,6 @@ class Palette : public PcFixture {
  protected:
   void SetUp() override { SetMode(); }
 
-  std::array<uint8_t, 768> Dac() {
-    std::array<uint8_t, 768> dac{};
-    for (int i = 0; i < 256; ++i) pc().DacEntry(static_cast<uint8_t>(i), dac.data() + 3 * i);
-    return dac;
-  }
   // The writes of each step of a fade: the events split after each delay.
   static std::vector<std::vector<DacWrite>> WritesPerDelay(const Events& events) {
     std::vector<std::vector<DacWrite>> steps;
@@ -254,11 +249,7 @@ TEST_F(Palette, FadeOutWithoutSyncWaitsForNothing) {
   EXPECT_EQ(pc().NowUs(), start);
   EXPECT_TRUE(Find(e, In(0x3DA)).empty());
   EXPECT_EQ(Bursts(e).size(), 64u);
-  for (int j = 0; j < 256; ++j) {
-    uint8_t rgb[3];
-    pc().DacEntry(static_cast<uint8_t>(j), rgb);
-    ASSERT_EQ(rgb[0] | rgb[1] | rgb[2], 0) << j;
-  }
+  EXPECT_EQ(Dac(), (std::array<uint8_t, 768>{}));
 }
 
 TEST_F(Palette, SelectIndicatorPicksThePairAndWritesNothing) {

@@ -1,8 +1,6 @@
 #include "tests/viewer/pc_fixture.h"
 
-#include "viewer/display/mode_setup.h"
-#include "viewer/display/row_table.h"
-#include "viewer/display/vbe.h"
+#include "tests/viewer/viewer_mode.h"
 
 namespace viewer_test {
 
@@ -25,9 +23,7 @@ void PcFixture::PowerOn(machine::Config config) {
 }
 
 void PcFixture::SetMode() {
-  viewer::BuildRowTable();
-  viewer::GetVbeInfo(viewer::VbeInfoBlock);
-  viewer::SetupMode(viewer::FindMode(640, 480, 8));
+  SetViewerMode();
   TakeEvents();
 }
 

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <sstream>
 
 #include "machine/binding.h"
 #include "machine/clock.h"
 #include "machine/pc.h"
+#include "tests/support/dac_reading.h"
 #include "tests/viewer/trace_events.h"
 
 namespace viewer_test {
@@ -27,6 +30,7 @@ class PcFixture : public ::testing::Test {
   Events TakeEvents();
 
   machine::Pc& pc() { return *pc_; }
+  std::array<uint8_t, 768> Dac() const { return testsupport::DacTable(*pc_); }
 
   machine::VirtualClock clock_;
   std::unique_ptr<machine::Pc> pc_;

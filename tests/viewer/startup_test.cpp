@@ -1,7 +1,7 @@
 // Start-up, the refusals and the mode set-up, on the virtual PC.
 #include <gtest/gtest.h>
 
-#include "machine/binding.h"
+#include "tests/viewer/pc_fixture.h"
 #include "tests/viewer/viewer_run.h"
 #include "viewer/display/mode_setup.h"
 #include "viewer/display/row_table.h"
@@ -172,29 +172,21 @@ TEST(Startup, MakesItsCallsInOrder) {
 }
 
 // FindMode and SetupMode called directly on a PC with a given mode list.
-class ModeSetup : public ::testing::Test {
+class ModeSetup : public PcFixture {
  protected:
   void Start(machine::Config config) {
-    pc_ = std::make_unique<machine::Pc>(std::move(config), clock_);
-    binding_ = std::make_unique<machine::PlatformBinding>(*pc_);
-    pc_->SetTrace(&trace_);
+    PowerOn(std::move(config));
     viewer::GetVbeInfo(viewer::VbeInfoBlock);
+    TakeEvents();
   }
+  // The modes whose information was asked for since Start.
   std::vector<int64_t> ModesAskedFor() {
     std::vector<int64_t> modes;
-    for (const Event& e : ParseTrace(trace_.str())) {
+    for (const Event& e : TakeEvents()) {
       if (e.IsInt10(0x4F01)) modes.push_back(e.Get("cx"));
     }
     return modes;
   }
-  void TearDown() override {
-    if (pc_) pc_->SetTrace(nullptr);
-  }
-
-  machine::VirtualClock clock_;
-  std::unique_ptr<machine::Pc> pc_;
-  std::unique_ptr<machine::PlatformBinding> binding_;
-  std::ostringstream trace_;
 };
 
 struct FindCase {
@@ -220,10 +212,8 @@ TEST_F(ModeSetup, FindModeTakesTheFirstMatchInListOrder) {
   };
   for (const FindCase& c : cases) {
     SCOPED_TRACE(c.name);
-    binding_.reset();
     machine::Config config;
     config.modes = c.modes;
-    trace_.str("");
     Start(config);
     EXPECT_EQ(viewer::FindMode(640, 480, 8), c.found);
     EXPECT_EQ(ModesAskedFor(), c.asked);
@@ -235,7 +225,6 @@ TEST_F(ModeSetup, GranularityGivesTheShift) {
                                                  {4, 4},  {2, 5},  {1, 6}};
   for (const auto& [granularity, shift] : cases) {
     SCOPED_TRACE(granularity);
-    binding_.reset();
     machine::Config config;
     config.granularity_kb = granularity;
     Start(config);
