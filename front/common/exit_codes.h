@@ -12,6 +12,7 @@ inline constexpr int kExitUsage = 64;          // a bad command line (EX_USAGE)
 inline constexpr int kExitBadPack = 65;        // a pack that breaks a rule (EX_DATAERR)
 inline constexpr int kExitNoPack = 66;         // a pack folder missing or unreadable (EX_NOINPUT)
 inline constexpr int kExitNoDisplay = 69;      // no display for the window (EX_UNAVAILABLE)
+inline constexpr int kExitNoTemplate = 69;     // contentc: no usable executable or page template
 inline constexpr int kExitCannotWrite = 73;    // an output that cannot be written (EX_CANTCREAT)
 
 }  // namespace front

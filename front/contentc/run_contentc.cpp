@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "front/capture/output_folder.h"
 #include "front/common/exit_codes.h"
 #include "front/common/version.h"
 #include "front/contentc/import_logo_command.h"
 #include "front/contentc/new_pack.h"
+#include "front/contentc/pack_executable.h"
+#include "front/contentc/pack_page.h"
 #include "front/contentc/write_outputs.h"
 #include "pack/indexed_png.h"
 #include "pack/load_pack.h"
@@ -18,6 +21,7 @@ namespace {
 
 struct Options {
   std::string source, cpp, bin_folder, preview, new_pack;
+  std::string exe, exe_template, web, page_template;
   int page = 0;
   bool credits = false, check = false;
 };
@@ -34,7 +38,32 @@ int Compile(const Options& options, std::ostream& errors) {
   if (!options.preview.empty())
     files.push_back({options.preview, pack::EncodeIndexedPng(pack::RenderPreview(
                                           loaded.tables, options.page, options.credits))});
-  if (std::string failure = WriteOutputs(files); !failure.empty()) {
+  std::string failure;
+  if (!options.exe.empty()) {
+    std::string exe;
+    if (!PackExecutable(loaded.tables,
+                        options.exe_template.empty() ? DefaultExeTemplate()
+                                                     : std::filesystem::path(options.exe_template),
+                        exe, failure)) {
+      errors << "contentc: " << failure << "\n";
+      return front::kExitNoTemplate;
+    }
+    files.push_back({options.exe, std::move(exe)});
+  }
+  std::string web_page;
+  if (!options.web.empty() &&
+      !PackPage(loaded.tables,
+                options.page_template.empty() ? DefaultPageTemplate()
+                                              : std::filesystem::path(options.page_template),
+                web_page, failure)) {
+    errors << "contentc: " << failure << "\n";
+    return front::kExitNoTemplate;
+  }
+  failure = WriteOutputs(files);
+  if (failure.empty() && !options.web.empty())
+    failure = capture::WriteOutputFolder(options.web, {{"index.html", web_page}},
+                                         {kPageFolderMarker, kPageFolderMarkerText});
+  if (!failure.empty()) {
     errors << "contentc: " << failure << "\n";
     return front::kExitCannotWrite;
   }
@@ -66,21 +95,34 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
   app.add_flag("--credits", options.credits, "preview the credits screen")
       ->needs(preview)
       ->excludes(page);
+  auto* exe =
+      app.add_option("--exe", options.exe,
+                     "DOS executable to write: the viewer showing this pack (no compiler needed)");
+  app.add_option("--exe-template", options.exe_template,
+                 "the viewer's DOS executable to fill (default: INFOVIEW.EXE in the data folder)")
+      ->needs(exe);
+  auto* web = app.add_option(
+      "--web", options.web,
+      "folder to write a web page into: the viewer showing this pack (no compiler needed)");
+  app.add_option("--page-template", options.page_template,
+                 "the page template to fill (default: page-template.html in the data folder)")
+      ->needs(web);
   auto* import =
       app.add_option("--import-logo", logo.picture, "PNG or JPEG picture to make into a logo.png");
   auto* output = app.add_option("--output", logo.output, "the logo.png to write")->needs(import);
   import->needs(output);
-  for (CLI::Option* written : {cpp, bin, preview}) check->excludes(written);
-  for (CLI::Option* other : {source, folder, check, cpp, bin, preview, import})
+  for (CLI::Option* written : {cpp, bin, preview, exe, web}) check->excludes(written);
+  for (CLI::Option* other : {source, folder, check, cpp, bin, preview, exe, web, import})
     new_pack->excludes(other);
   app.footer(
       "Exit codes: 0 done, 64 a bad command line, 65 the pack breaks a rule (every\n"
       "problem is listed as FILE:LINE: message), 66 the pack folder is missing or\n"
-      "unreadable, 73 an output cannot be written.");
+      "unreadable, 69 no usable template for --exe or --web, 73 an output cannot be\n"
+      "written.");
   front::AddVersionFlag(app);
   try {
     app.parse(argc, argv);
-    if (*import && (*cpp || *bin || *check || *page || options.credits))
+    if (*import && (*cpp || *bin || *check || *page || options.credits || *exe || *web))
       throw CLI::ValidationError("--import-logo takes only --output, --preview and --source");
     if (options.source.empty() && options.new_pack.empty() && logo.picture.empty())
       throw CLI::RequiredError("a pack folder (DIR, --source DIR or --new DIR)");

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "front/common/run_viewer.h"
+#include "front/common/table_block.h"
 #include "front/common/time_of_day.h"
 #include "front/web/browser.h"
 #include "front/web/dom_keys.h"
@@ -16,6 +17,7 @@ extern "C" {
 // library.js
 void infoview_run_started();
 void infoview_run_ended();
+int infoview_pack_tables(uint8_t* block, int size);
 }
 
 namespace {
@@ -25,6 +27,8 @@ bool restart_wanted = false;
 // KeyboardEvent.key and KeyboardEvent.code of a key press, each ended by a
 // zero byte, written by page.js.
 char key_buffer[2][32];
+// The tables of a page made for a pack (contentc --web).
+uint8_t pack_tables[front::kTableBlockBytes];
 
 }  // namespace
 
@@ -53,6 +57,9 @@ EMSCRIPTEN_KEEPALIVE int infoview_key(int shift, int ctrl, int alt) {
 }  // extern "C"
 
 int main() {
+  int pack = infoview_pack_tables(pack_tables, sizeof pack_tables);
+  if (pack < 0) return 1;  // page.js says so on the page
+  if (pack > 0) UseTables(front::TableSetInBlock(pack_tables));
   for (;;) {
     machine::Config config;
     // A PC powered on now: the wipes differ from run to run.

@@ -44,8 +44,21 @@ function clearCanvas() {
 
 let image = null;
 
+// A page made for a pack carries the pack's compiled tables, base64, in
+// #infoview-pack; a page without one shows the built-in pack.
+function packTables() {
+  const element = document.getElementById('infoview-pack');
+  if (!element) return null;
+  try {
+    return Uint8Array.from(atob(element.textContent.trim()), (c) => c.charCodeAt(0));
+  } catch {
+    return 'damaged';
+  }
+}
+
 var Module = {
   page: {
+    packTables: packTables(),
     present(rgba, width, height, pcTime) {
       if (!image || image.width !== width || image.height !== height) {
         canvas.width = width;
@@ -68,6 +81,9 @@ var Module = {
     runEnded() {
       clearCanvas();
       setState('ended', 'press any key to start again');
+    },
+    packDamaged() {
+      setState('failed', 'this page is damaged: its pack does not load');
     },
   },
   onAbort() {

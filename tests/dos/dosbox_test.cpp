@@ -1,13 +1,15 @@
 // The DOS programs in DOSBox, whose VBE BIOS, DAC, keyboard BIOS and DOS are
 // not ours: the platform layer's own checks, and INFOVIEW.EXE against the
-// virtual PC running the same viewer. Each run leaves its files, captures and
-// log in the build tree under tests/dos/runs/<test>.
+// virtual PC running the same viewer, built as it is and with a pack nobody
+// has seen written into it by contentc --exe. Each run leaves its files,
+// captures and log in the build tree under tests/dos/runs/<test>.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -103,15 +105,68 @@ TEST_F(DosBoxTest, PlatformLayerPassesItsChecks) {
 
 #ifdef INFOVIEW_EXE
 
+// The viewer DOSBox runs: the built INFOVIEW.EXE with its built-in pack, or
+// PACK.EXE, a pack nobody has seen written into it by contentc, run without
+// a compiler on PATH.
+struct Viewer {
+  const char* name;
+  bool pack;
+};
+
+void PrintTo(const Viewer& viewer, std::ostream* out) {
+  *out << viewer.name;
+}
+
+const Viewer kViewers[] = {{"BuiltIn", false}, {"Pack", true}};
+
+// The built-in pack with other words on page 1, page 2 and the credits.
+void WritePack(const std::filesystem::path& folder) {
+  std::filesystem::copy(CONTENT_SOURCE_DIR, folder, std::filesystem::copy_options::recursive);
+  auto edit = [&](const char* file, const std::string& tag, char from, char to) {
+    std::ifstream in(folder / file);
+    std::string text, line;
+    while (std::getline(in, line)) {
+      if (line.rfind(tag, 0) == 0) std::replace(line.begin(), line.end(), from, to);
+      text += line + "\n";
+    }
+    in.close();
+    std::ofstream(folder / file, std::ios::trunc) << text;
+  };
+  edit("pages/01.txt", "B ", 'a', 'o');
+  edit("pages/02.txt", "B ", 'e', 'u');
+  edit("credits.txt", "C ", 'e', 'i');
+}
+
+// The executable of viewer (its path, and the name DOS shows), made in
+// folder; the pack's folder for infoview-headless --content, empty for the
+// built-in pack.
+struct Program {
+  std::string exe, name, pack;
+};
+
+Program MakeProgram(const Viewer& viewer, const std::string& folder, std::string& error) {
+  if (!viewer.pack) return {INFOVIEW_EXE, "INFOVIEW", ""};
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder + "/bin");
+  WritePack(folder + "/pack");
+  testsupport::RunOutput run =
+      Run({"/usr/bin/env", "PATH=" + folder + "/bin", CONTENTC, folder + "/pack", "--exe",
+           folder + "/PACK.EXE", "--exe-template", INFOVIEW_EXE});
+  if (run.exit_code != 0) error = "contentc --exe failed: " + run.err;
+  return {folder + "/PACK.EXE", "PACK", folder + "/pack"};
+}
+
 // The three screens the DOSBox run must show, as the virtual PC shows them:
 // page 1 after the opening, page 2 after Right, the credits after Esc. The
 // headless run is stopped in the credits wait, so it ends with code 3.
-std::vector<Screenshot> VirtualPcScreens(const std::string& folder, std::string& error) {
+std::vector<Screenshot> VirtualPcScreens(const std::string& folder, const std::string& pack,
+                                         std::string& error) {
   const std::vector<std::pair<int, std::string>> shots = {
       {6000, "opening.png"}, {11900, "page2.png"}, {15000, "credits.png"}};
   std::filesystem::create_directories(folder);
   std::vector<std::string> argv{INFOVIEW_HEADLESS, "--keys", "wait:6000 Right wait:6000 Esc",
                                 "--max-time", "16000"};
+  if (!pack.empty()) argv.insert(argv.end(), {"--content", pack});
   for (const auto& [ms, name] : shots) {
     argv.insert(argv.end(), {"--shot", std::to_string(ms) + ":" + folder + "/" + name});
   }
@@ -127,14 +182,19 @@ std::vector<Screenshot> VirtualPcScreens(const std::string& folder, std::string&
   return screens;
 }
 
-TEST_F(DosBoxTest, ViewerShowsWhatTheVirtualPcShows) {
+class DosBoxViewerTest : public DosBoxTest, public ::testing::WithParamInterface<Viewer> {};
+
+TEST_P(DosBoxViewerTest, ShowsWhatTheVirtualPcShows) {
   std::string error;
-  std::vector<Screenshot> expected = VirtualPcScreens(RunFolder() + "/virtual-pc", error);
+  Program program = MakeProgram(GetParam(), RunFolder() + "/program", error);
+  ASSERT_EQ(error, "");
+  std::vector<Screenshot> expected =
+      VirtualPcScreens(RunFolder() + "/virtual-pc", program.pack, error);
   ASSERT_EQ(expected.size(), 3u) << error;
 
-  DosBoxSession dosbox(Programs({INFOVIEW_EXE}, {"INFOVIEW.EXE"}), RunFolder() + "/dosbox");
+  DosBoxSession dosbox(Programs({program.exe}, {program.name + ".EXE"}), RunFolder() + "/dosbox");
   ASSERT_TRUE(dosbox.started()) << dosbox.error();
-  ASSERT_TRUE(dosbox.WaitForProgram("INFOVIEW"));
+  ASSERT_TRUE(dosbox.WaitForProgram(program.name));
   // The index entry of the current page pulses (palette entries 198 + 2p and
   // 199 + 2p), so its pixels are left out while it does.
   struct Step {
@@ -163,6 +223,11 @@ TEST_F(DosBoxTest, ViewerShowsWhatTheVirtualPcShows) {
   EXPECT_EQ(dosbox.ExitCode(), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Viewer, DosBoxViewerTest, ::testing::ValuesIn(kViewers),
+                         [](const ::testing::TestParamInfo<Viewer>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // The two refusals come before the display is touched: text mode stays, with
 // the message on the screen at the cursor.
 struct Refusal {
@@ -177,11 +242,17 @@ void PrintTo(const Refusal& refusal, std::ostream* out) {
   *out << refusal.name;
 }
 
-class DosBoxRefusalTest : public DosBoxTest, public ::testing::WithParamInterface<Refusal> {};
+class DosBoxRefusalTest : public DosBoxTest,
+                          public ::testing::WithParamInterface<std::tuple<Viewer, Refusal>> {};
 
 TEST_P(DosBoxRefusalTest, ShowsItsMessageAndExitsWithItsCode) {
-  const Refusal& refusal = GetParam();
-  DosBoxSession dosbox(Programs({INFOVIEW_EXE}, refusal.commands, refusal.machine), RunFolder());
+  const auto& [viewer, refusal] = GetParam();
+  std::string error;
+  Program program = MakeProgram(viewer, RunFolder() + "/program", error);
+  ASSERT_EQ(error, "");
+  std::vector<std::string> commands = refusal.commands;
+  commands.back() = program.name + ".EXE";
+  DosBoxSession dosbox(Programs({program.exe}, commands, refusal.machine), RunFolder() + "/dosbox");
   ASSERT_TRUE(dosbox.started()) << dosbox.error();
   ASSERT_TRUE(dosbox.WaitForExit(60s));
   EXPECT_EQ(dosbox.ExitCode(), refusal.exit_code);
@@ -189,16 +260,20 @@ TEST_P(DosBoxRefusalTest, ShowsItsMessageAndExitsWithItsCode) {
 }
 
 // LOADFIX keeps 250 KB of the about 570 KB that DOSBox leaves free beside
-// the viewer.
+// the viewer. The viewer's program is the last command.
 INSTANTIATE_TEST_SUITE_P(
     Viewer, DosBoxRefusalTest,
-    ::testing::Values(Refusal{"NoVbe", "vgaonly", {"INFOVIEW.EXE"}, 2, "Get a SVGA bud!"},
-                      Refusal{"LittleMemory",
-                              "svga_s3",
-                              {"LOADFIX -250", "INFOVIEW.EXE"},
-                              1,
-                              "I need 400k of RAM please!"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+    ::testing::Combine(
+        ::testing::ValuesIn(kViewers),
+        ::testing::Values(Refusal{"NoVbe", "vgaonly", {"INFOVIEW.EXE"}, 2, "Get a SVGA bud!"},
+                          Refusal{"LittleMemory",
+                                  "svga_s3",
+                                  {"LOADFIX -250", "INFOVIEW.EXE"},
+                                  1,
+                                  "I need 400k of RAM please!"})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 #endif  // INFOVIEW_EXE
 

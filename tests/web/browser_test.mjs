@@ -12,66 +12,21 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { readIndexedPng } from './indexed_png.mjs';
-import { launchBrowser, openViewer, servePage } from './page_driver.mjs';
+import { launchBrowser, openViewer, servePage, waitForShot } from './page_driver.mjs';
 
 // The headless run of the same key presses, each state shot well after the
 // change it waits for has finished.
 const KEYS = 'wait:5000 Right wait:4000 m M wait:4000 Esc';
 const SHOTS = { opening: 4900, page2: 8900, page3: 12900, credits: 16900 };
 
-// Page p's index entry pulses through palette entries 198 + 2p and 199 + 2p.
-function pulsing(page) {
-  return [198 + 2 * page, 199 + 2 * page];
-}
-
 let shotsDir;
 let server;
 let browser;
 let page;
 
-// The expected RGBA of a shot, and which pixels to compare (not those of the
-// pulsing entries).
-function expectedScreen(name, pulsingPage) {
-  const png = readIndexedPng(join(shotsDir, `${name}.png`));
-  const skipped = new Set(pulsingPage ? pulsing(pulsingPage) : []);
-  const rgba = new Uint8Array(png.width * png.height * 4);
-  const compared = new Uint8Array(png.width * png.height);
-  png.indices.forEach((index, p) => {
-    rgba.set([png.palette[3 * index], png.palette[3 * index + 1], png.palette[3 * index + 2], 255],
-             4 * p);
-    compared[p] = skipped.has(index) ? 0 : 1;
-  });
-  return { rgba: Buffer.from(rgba).toString('base64'),
-           compared: Buffer.from(compared).toString('base64') };
-}
-
-// Waits until the canvas shows the shot (outside the pulsing entry); on
-// timeout, fails with the number of pixels that still differ.
-async function waitForScreen(name, pulsingPage, shown = page) {
-  const page = shown;
-  await page.evaluate((screen) => {
-    const decode = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-    window.expectedScreen = { rgba: decode(screen.rgba), compared: decode(screen.compared) };
-  }, expectedScreen(name, pulsingPage));
-  const differing = () => page.evaluate(() => {
-    const canvas = document.getElementById('display');
-    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const { rgba, compared } = window.expectedScreen;
-    if (shown.length !== rgba.length) return compared.length;
-    let count = 0;
-    for (let p = 0; p < compared.length; ++p) {
-      if (compared[p] && (shown[4 * p] !== rgba[4 * p] || shown[4 * p + 1] !== rgba[4 * p + 1] ||
-                          shown[4 * p + 2] !== rgba[4 * p + 2])) {
-        ++count;
-      }
-    }
-    return count;
-  });
-  const deadline = Date.now() + 20000;
-  let count;
-  while ((count = await differing()) !== 0 && Date.now() < deadline) await page.waitForTimeout(200);
-  assert.equal(count, 0, `pixels of the canvas that differ from the headless ${name} shot`);
+// Waits until a page (by default the test's page) shows the named shot.
+function waitForScreen(name, pulsingPage, shown = page) {
+  return waitForShot(shown, join(shotsDir, `${name}.png`), pulsingPage);
 }
 
 before(async () => {

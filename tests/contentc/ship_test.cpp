@@ -1,0 +1,154 @@
+// contentc --exe and --web: a pack written into the viewer's executable and
+// into its web page from their templates, by contentc alone (no compiler on
+// PATH), all or nothing, and templates that are not the viewer's refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "front/common/exit_codes.h"
+#include "front/ship/exe_template.h"
+#include "pack/load_pack.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class Shipping : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(CONTENT_SOURCE_DIR, dir_ / "pack", fs::copy_options::recursive);
+    fs::create_directory(dir_ / "bin");  // PATH: no g++, no emcc, nothing
+  }
+
+  // contentc as a group runs it: a program of its own, with a PATH that
+  // holds no compiler or linker.
+  testsupport::RunOutput Contentc(std::vector<std::string> args) {
+    args.insert(args.begin(), {"/usr/bin/env", "PATH=" + dir_ / "bin", CONTENTC});
+    return testsupport::Run(args);
+  }
+
+  std::string Segment() {
+    pack::LoadResult loaded = pack::LoadPack(dir_ / "pack");
+    EXPECT_EQ(loaded.status, pack::LoadStatus::kOk);
+    std::vector<uint8_t> segment = ship::TableSegment(loaded.tables);
+    return {segment.begin(), segment.end()};
+  }
+
+  testsupport::TempDir dir_;
+};
+
+TEST_F(Shipping, ExeIsTheTemplateWithThePacksTables) {
+  if (!fs::exists(INFOVIEW_EXE)) GTEST_SKIP() << INFOVIEW_EXE << " is not built (no real-mode g++)";
+  std::ofstream(dir_ / "pack/credits.txt", std::ios::app) << "; a pack of its own\n";
+  std::ifstream in(dir_ / "pack/pages/02.txt");
+  std::string page((std::istreambuf_iterator<char>(in)), {});
+  for (char& c : page)
+    if (c == 'e') c = 'E';  // capitals in the body: still every rule
+  std::ofstream(dir_ / "pack/pages/02.txt", std::ios::trunc) << page;
+
+  // The template by default: INFOVIEW.EXE in the data folder of the build
+  // tree contentc runs from.
+  testsupport::RunOutput run = Contentc({dir_ / "pack", "--exe", dir_ / "PACK.EXE"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::string exe = Read(dir_ / "PACK.EXE"), built = Read(INFOVIEW_EXE);
+  ASSERT_EQ(exe.size(), built.size());
+  std::string segment = Segment();
+  EXPECT_EQ(exe.substr(32, segment.size()), segment);
+  EXPECT_NE(exe, built);
+  EXPECT_EQ(exe.substr(0, 32), built.substr(0, 32));
+  EXPECT_EQ(exe.substr(32 + segment.size()), built.substr(32 + segment.size()));
+}
+
+TEST_F(Shipping, ForeignOrBrokenTemplatesAreRefusedAndNothingIsWritten) {
+  std::string built = fs::exists(INFOVIEW_EXE) ? Read(INFOVIEW_EXE) : "MZ";
+  std::ofstream(dir_ / "cut.exe", std::ios::binary) << built.substr(0, built.size() / 2);
+  std::ofstream(dir_ / "text.exe") << "echo hello\n";
+  std::ofstream(dir_ / "page.html") << "<!doctype html><p>some other page</p>\n";
+  std::ofstream(dir_ / "OLD.EXE") << "an earlier executable";
+  fs::create_directory(dir_ / "web");
+  std::ofstream(dir_ / "web/.infoview-web") << "not quite the marker";
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--exe", dir_ / "OLD.EXE", "--exe-template", dir_ / "cut.exe"}, "refused as the template"},
+      {{"--exe", dir_ / "OLD.EXE", "--exe-template", dir_ / "text.exe"}, "no MZ header"},
+      {{"--exe", dir_ / "OLD.EXE", "--exe-template", dir_ / "missing.exe"}, "is not there"},
+      {{"--web", dir_ / "new", "--page-template", dir_ / "page.html"}, "refused as the page"},
+      {{"--web", dir_ / "new", "--page-template", dir_ / "missing.html"}, "is not there"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{dir_ / "pack"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    testsupport::RunOutput run = Contentc(args);
+    EXPECT_EQ(run.exit_code, front::kExitNoTemplate) << c.message << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(Read(dir_ / "OLD.EXE"), "an earlier executable");
+    EXPECT_FALSE(fs::exists(dir_ / "new"));
+  }
+  // A folder that only looks like an earlier output is not replaced.
+  if (fs::exists(PAGE_TEMPLATE)) {
+    testsupport::RunOutput run =
+        Contentc({dir_ / "pack", "--web", dir_ / "web", "--page-template", PAGE_TEMPLATE});
+    EXPECT_EQ(run.exit_code, front::kExitCannotWrite) << run.err;
+    EXPECT_EQ(Read(dir_ / "web/.infoview-web"), "not quite the marker");
+  }
+  std::vector<std::string> left = dir_.Files();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"OLD.EXE", "bin", "cut.exe", "pack", "page.html",
+                                            "text.exe", "web"}));
+}
+
+TEST_F(Shipping, WebFolderIsWrittenWholeAndReplacesOnlyItsOwnKind) {
+  if (!fs::exists(PAGE_TEMPLATE)) GTEST_SKIP() << PAGE_TEMPLATE << " is not built (no emscripten)";
+  const fs::path web = dir_ / "site/page";
+  fs::create_directory(dir_ / "site");
+  auto write = [&] {
+    return Contentc({dir_ / "pack", "--web", web, "--page-template", PAGE_TEMPLATE});
+  };
+  testsupport::RunOutput run = write();
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::string page = Read(web / "index.html");
+  EXPECT_NE(page.find("infoview-pack"), std::string::npos);
+  EXPECT_EQ(page.find("INFOVIEW-PACK-TABLES"), std::string::npos);
+  EXPECT_NE(page.find("Permission is hereby granted"), std::string::npos);  // the notices
+  EXPECT_NE(page.find("musl"), std::string::npos);
+
+  // An earlier output is replaced whole: files added to it go too.
+  std::ofstream(web / "stray.txt") << "left by hand";
+  run = write();
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_FALSE(fs::exists(web / "stray.txt"));
+  EXPECT_EQ(Read(web / "index.html"), page);
+
+  // A failed write leaves the old folder whole: here the template goes bad.
+  run = Contentc({dir_ / "pack", "--web", web, "--page-template", dir_ / "pack/credits.txt"});
+  EXPECT_EQ(run.exit_code, front::kExitNoTemplate);
+  EXPECT_EQ(Read(web / "index.html"), page);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_ / "site"))
+    names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"page"});  // no temporary sibling left
+
+  // Not ours: a folder without the marker, a file, a link to our own folder.
+  fs::create_directory(dir_ / "mine");
+  std::ofstream(dir_ / "file") << "x";
+  fs::create_directory_symlink(web, dir_ / "link");
+  for (const char* target : {"mine", "file", "link"}) {
+    run = Contentc({dir_ / "pack", "--web", dir_ / target, "--page-template", PAGE_TEMPLATE});
+    EXPECT_EQ(run.exit_code, front::kExitCannotWrite) << target;
+    EXPECT_NE(run.err.find("not an earlier output"), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(fs::is_empty(dir_ / "mine"));
+}
+
+}  // namespace
