@@ -1,5 +1,7 @@
 #include "front/logo_import/import_logo.h"
 
+#include <algorithm>
+
 #include "front/logo_import/exif_orientation.h"
 #include "front/logo_import/fit.h"
 #include "front/logo_import/picture_reader.h"
@@ -8,13 +10,15 @@ namespace logo_import {
 
 ImportedLogo ImportLogo(const std::string& path, int box_width, int box_height, int first_index,
                         int max_colours) {
-  Picture picture = ReadPicture(path);
+  // Twice the box's longer side keeps every output pixel an average of
+  // several source pixels, whichever way the picture stands.
+  Picture picture = ReadPicture(path, 2 * std::max(box_width, box_height));
   ImportedLogo logo{box_width,
                     box_height,
                     std::vector<uint8_t>(size_t{static_cast<size_t>(box_width)} * box_height, 0),
                     {},
-                    picture.width,
-                    picture.height,
+                    picture.file_width,
+                    picture.file_height,
                     picture.orientation};
   Placement placed = FitInto(Upright(std::move(picture)), box_width, box_height);
   logo.quantized = QuantizeToDac(placed.picture, max_colours);

@@ -18,7 +18,7 @@ struct ImportedLogo {
   // first_index plus the pixel's entry in quantized.levels.
   std::vector<uint8_t> pixels;
   Quantized quantized;   // its indices are those of the fitted picture alone
-  int source_width = 0;  // the picture as read, before turning upright
+  int source_width = 0;  // the picture as its file states it, before turning upright
   int source_height = 0;
   int orientation = 1;
 };

@@ -46,8 +46,8 @@ int OrientationOf(const jpeg_decompress_struct& info) {
 
 // Decodes into picture; returns false with errors.message set on failure.
 // Nothing with a destructor lives in this frame, so longjmp skips none.
-bool Decode(FILE* file, ErrorManager& errors, jpeg_decompress_struct& info, Picture& picture,
-            std::string& limit) {
+bool Decode(FILE* file, int min_side, ErrorManager& errors, jpeg_decompress_struct& info,
+            Picture& picture, std::string& limit) {
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = ExitWithMessage;
   errors.base.emit_message = IgnoreMessage;
@@ -62,6 +62,15 @@ bool Decode(FILE* file, ErrorManager& errors, jpeg_decompress_struct& info, Pict
     return false;
   }
   picture.orientation = OrientationOf(info);
+  picture.file_width = static_cast<int>(info.image_width);
+  picture.file_height = static_cast<int>(info.image_height);
+  // The DCT scales by 1/2, 1/4 or 1/8 almost for free.
+  info.scale_num = 1;
+  info.scale_denom = 1;
+  while (info.scale_denom < 8 &&
+         info.image_width / (info.scale_denom * 2) >= JDIMENSION(min_side) &&
+         info.image_height / (info.scale_denom * 2) >= JDIMENSION(min_side))
+    info.scale_denom *= 2;
   bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
@@ -90,14 +99,14 @@ bool Decode(FILE* file, ErrorManager& errors, jpeg_decompress_struct& info, Pict
 
 }  // namespace
 
-Picture ReadJpegPicture(const std::string& path) {
+Picture ReadJpegPicture(const std::string& path, int min_side) {
   std::unique_ptr<FILE, FileCloser> file(fopen(path.c_str(), "rb"));
   if (!file) throw ImportError(path + ": cannot read the file: " + strerror(errno), true);
   ErrorManager errors{};
   jpeg_decompress_struct info{};
   Picture picture;
   std::string limit;
-  bool decoded = Decode(file.get(), errors, info, picture, limit);
+  bool decoded = Decode(file.get(), min_side, errors, info, picture, limit);
   jpeg_destroy_decompress(&info);
   if (!limit.empty())
     throw ImportError(path + ": the picture is " + limit + "; at most " +

@@ -14,6 +14,8 @@ struct Picture {
   int height = 0;
   std::vector<uint8_t> rgba;  // 4 bytes a pixel
   int orientation = 1;        // the EXIF orientation tag the file carried (1: none)
+  int file_width = 0;         // the size the file states, before any shrinking while
+  int file_height = 0;        // decoding
 };
 
 // A picture that cannot be read or used; the message names the file.

@@ -23,6 +23,8 @@ Picture ReadPngPicture(const std::string& path) {
   Picture picture;
   picture.width = static_cast<int>(image.width);
   picture.height = static_cast<int>(image.height);
+  picture.file_width = picture.width;
+  picture.file_height = picture.height;
   picture.rgba.resize(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr))
     throw ImportError(path + ": the PNG picture is broken (" + image.message + ")");

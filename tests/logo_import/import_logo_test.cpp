@@ -93,18 +93,23 @@ void ExpectLogoIndices(const logo_import::ImportedLogo& logo) {
     for (uint8_t l : level) ASSERT_LE(l, 63);
 }
 
-struct OrientationCase {
+struct PhotoCase {
   int orientation;
+  int width, height;  // upright
 };
 
-class PhotoImport : public testing::TestWithParam<int> {};
+void PrintTo(const PhotoCase& photo, std::ostream* out) {
+  *out << photo.width << "x" << photo.height << " stored with orientation " << photo.orientation;
+}
 
-// A photograph 600x400 upright, stored as a camera turned by the tag would
-// store it: upright it fills 132x88 of the box, with black on both sides.
+class PhotoImport : public testing::TestWithParam<PhotoCase> {};
+
+// A photograph of aspect 3:2 upright, stored as a camera turned by the tag
+// would store it: upright it fills 132x88 of the box, black on both sides.
 TEST_P(PhotoImport, StandsUprightFitsAndLooksLikeThePhoto) {
   testsupport::TempDir dir;
-  int orientation = GetParam();
-  testpictures::WriteJpeg(dir / "photo.jpg", testpictures::Photo, 600, 400, orientation);
+  const auto [orientation, width, height] = GetParam();
+  testpictures::WriteJpeg(dir / "photo.jpg", testpictures::Photo, width, height, orientation);
   logo_import::ImportedLogo logo =
       logo_import::ImportLogo(dir / "photo.jpg", kBoxWidth, kBoxHeight, kFirst, kColours);
   ExpectLogoIndices(logo);
@@ -112,12 +117,17 @@ TEST_P(PhotoImport, StandsUprightFitsAndLooksLikeThePhoto) {
   for (int y = 0; y < kBoxHeight; ++y)
     for (int x : {0, 34, 168, 202}) EXPECT_EQ(logo.pixels[y * kBoxWidth + x], 0) << x << "," << y;
   EXPECT_NE(logo.pixels[44 * kBoxWidth + 100], 0);
-  ExpectLooksLike(ShownBlocks(logo), ExpectedBlocks(testpictures::Photo, 600, 400), 6.0);
+  EXPECT_EQ(orientation >= 5 ? logo.source_height : logo.source_width, width);
+  ExpectLooksLike(ShownBlocks(logo), ExpectedBlocks(testpictures::Photo, width, height), 6.0);
   EXPECT_GT(logo.quantized.mean_error, 0);
   EXPECT_LT(logo.quantized.mean_error, 6.0);  // DAC levels
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, PhotoImport, testing::Values(1, 3, 6, 8));
+// The last one is decoded at half its size, as large photographs are.
+INSTANTIATE_TEST_SUITE_P(Orientations, PhotoImport,
+                         testing::Values(PhotoCase{1, 600, 400}, PhotoCase{3, 600, 400},
+                                         PhotoCase{6, 600, 400}, PhotoCase{8, 600, 400},
+                                         PhotoCase{6, 1800, 1200}));
 
 TEST(LogoImport, TransparentPartsAreBlack) {
   testsupport::TempDir dir;
