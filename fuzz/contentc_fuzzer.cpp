@@ -37,7 +37,8 @@ namespace fs = std::filesystem;
 
 std::map<std::string, std::string>* shipped = nullptr;  // name -> bytes
 IndexedImage* shipped_logo = nullptr;
-fs::path* work = nullptr;  // holds pack/ and outside.txt
+fs::path* work = nullptr;             // holds pack/ and outside.txt
+std::string* last_changed = nullptr;  // the source the last input changed
 
 [[noreturn]] void Finding(const std::string& what) {
   std::fprintf(stderr, "contentc_fuzzer: %s\n", what.c_str());
@@ -117,6 +118,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string pattern = fs::temp_directory_path() / "contentc-fuzzer-XXXXXX";
   if (!mkdtemp(pattern.data())) Finding("no temporary folder");
   work = new fs::path(pattern);
+  last_changed = new std::string;
   std::atexit([] {
     std::error_code ignored;
     fs::remove_all(*work, ignored);
@@ -133,13 +135,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   if (pick == 15 && trick != 1) bytes = PatchedLogo(data + 1, size - 1);
 
+  // The shipped pack stays in the folder from one input to the next; only
+  // what the last input changed is put back, which keeps each run quick.
   const fs::path dir = *work / "pack";
   std::error_code ignored;
-  fs::remove_all(dir, ignored);
-  fs::create_directories(dir / "pages");
+  if (!last_changed->empty()) {
+    for (const fs::path& path :
+         {dir / *last_changed, dir / (*last_changed + ".loop"), dir / "pages/extra.txt"})
+      fs::remove_all(path, ignored);
+    WriteFile(dir / *last_changed, shipped->at(*last_changed));
+  } else {
+    fs::remove_all(dir, ignored);
+    fs::create_directories(dir / "pages");
+    for (const auto& [file, content] : *shipped) WriteFile(dir / file, content);
+  }
+  *last_changed = name;
   std::map<std::string, std::string> written = *shipped;
-  if (trick != 14) written[name] = bytes;
-  for (const auto& [file, content] : written) WriteFile(dir / file, content);
+  if (trick != 14) {
+    written[name] = bytes;
+    WriteFile(dir / name, bytes);
+  }
 
   const fs::path target = dir / name;
   switch (trick) {
