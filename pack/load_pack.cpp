@@ -66,7 +66,8 @@ LoadResult LoadPack(const std::filesystem::path& path) {
   Compiler compiler(problems);
   std::vector<std::string>& built_in = result.built_in;
   compiler.AddFont(ReadText(*folder, kFontName, problems, built_in));
-  if (folder->HasFolder("pages")) {
+  std::string why;
+  if (folder->HasFolder("pages", why)) {
     std::vector<std::string> names;
     for (int page = 1; page <= kPageCount; ++page) {
       names.push_back(PageName(page));
@@ -76,7 +77,7 @@ LoadResult LoadPack(const std::filesystem::path& path) {
       if (!IsEditorFile(stray))
         problems.Add({stray, 0, "not a page; pages/ holds pages/01.txt to pages/12.txt only"});
   } else {
-    problems.Add({"pages", 0, "missing; a pack holds its pages in pages/01.txt to pages/12.txt"});
+    problems.Add({"pages", 0, why + "; a pack holds its pages in pages/01.txt to pages/12.txt"});
   }
   compiler.AddBackground(ReadText(*folder, kBackgroundName, problems, built_in));
   compiler.AddCredits(ReadText(*folder, kCreditsName, problems, built_in));

@@ -109,9 +109,19 @@ PackFolder::Found PackFolder::Read(const std::string& name, std::string& bytes,
   return Found::kRead;
 }
 
-bool PackFolder::HasFolder(const std::string& name) const {
+bool PackFolder::HasFolder(const std::string& name, std::string& why) const {
   std::error_code error;
-  return fs::is_directory(root_ / name, error);
+  if (!fs::exists(fs::symlink_status(root_ / name, error))) {
+    why = "missing";
+    return false;
+  }
+  std::optional<fs::path> path = Resolve(name, why);
+  if (!path) return false;
+  if (!fs::is_directory(*path, error)) {
+    why = "not a folder";
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::string> PackFolder::Others(const std::string& name,

@@ -29,11 +29,6 @@ void ProblemList::Add(Problem problem) {
   problems_.push_back(std::move(problem));
 }
 
-bool ProblemList::HasProblems(const std::string& file) const {
-  auto count = counts_.find(file);
-  return count != counts_.end() && count->second > 0;
-}
-
 std::vector<Problem> ProblemList::Sorted() const {
   std::vector<Problem> sorted = problems_;
   auto key = [](const Problem& p) {

@@ -59,7 +59,6 @@ class ProblemList {
   void Add(Problem problem);
 
   bool empty() const { return problems_.empty(); }
-  bool HasProblems(const std::string& file) const;
 
   // In file name order, and within a file in line order, where the problems
   // that name no line come last.

@@ -29,29 +29,6 @@ void LineReader::Advance() {
   }
 }
 
-std::vector<SourceLine> AllLines(const SourceFile& file) {
-  std::vector<SourceLine> lines;
-  std::string_view rest = file.text;
-  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
-  int number = 1;
-  while (!rest.empty()) {
-    size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back({number++, line});
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-std::vector<SourceLine> ContentLines(const SourceFile& file) {
-  std::vector<SourceLine> lines;
-  LineReader reader(file);
-  while (std::optional<SourceLine> line = reader.Next()) lines.push_back(*line);
-  return lines;
-}
-
 TaggedRows TaggedLines(const SourceFile& file, FileProblems& problems, size_t keep) {
   TaggedRows rows;
   LineReader reader(file);

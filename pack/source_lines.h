@@ -42,8 +42,6 @@ class LineReader {
   // The next such line without taking it; nullopt at the end.
   const std::optional<SourceLine>& Peek() const { return next_; }
   std::optional<SourceLine> Next();
-  // The number of the last line read so far, empty and comment lines included.
-  int last_number() const { return number_; }
 
  private:
   void Advance();
@@ -53,12 +51,6 @@ class LineReader {
   int number_ = 0;
   bool finished_ = false;
 };
-
-// Every line of the file with its number (1-based), without line ends.
-std::vector<SourceLine> AllLines(const SourceFile& file);
-
-// The lines that are neither empty nor comments.
-std::vector<SourceLine> ContentLines(const SourceFile& file);
 
 // The first `keep` content lines in the "T 7|..." form, and how many content
 // lines there are in all. A kept line without that form is a problem; it

@@ -95,6 +95,12 @@ const BrokenPack kBrokenPacks[] = {
        fs::remove_all(d / "pages");
        return {{"pages", 0, "missing; a pack holds its pages in pages/01.txt"}};
      }},
+    {"PagesFolderOutOfThePack",
+     [](const fs::path& d, const fs::path& outside) -> std::vector<Expected> {
+       fs::rename(d / "pages", outside / "pages");
+       fs::create_symlink(outside / "pages", d / "pages");
+       return {{"pages", 0, "a link that leads out of the pack folder"}};
+     }},
     {"StrayFilesInPages",
      [](const fs::path& d, const fs::path&) -> std::vector<Expected> {
        Write(d / "pages/13.txt", "T 7|\n");

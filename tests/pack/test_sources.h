@@ -13,6 +13,12 @@ Sources ShippedSources();
 // Every problem CompileContent finds in the sources, in order.
 std::vector<Problem> Compile(const Sources& sources);
 
+// Every line of the file with its number (1-based), without line ends.
+std::vector<SourceLine> AllLines(const SourceFile& file);
+
+// The lines that are neither empty nor comments.
+std::vector<SourceLine> ContentLines(const SourceFile& file);
+
 // The number of the first line of `file` that starts with `prefix`.
 int LineStarting(const SourceFile& file, const std::string& prefix);
 
