@@ -25,5 +25,7 @@ if $fresh; then
   rm -rf "$work/corpus"
 fi
 mkdir -p "$work/corpus" "$work/findings"
-exec "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+# -keep_seed: a seed that adds no coverage of its own (every content seed
+# loads the same pack as the others) still stays to be mutated.
+exec "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -keep_seed=1 \
   -artifact_prefix="$work/findings/" "$@" "$work/corpus" "$seeds"
