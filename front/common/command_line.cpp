@@ -98,7 +98,7 @@ void AddContentOptions(CLI::App& app, std::string& content_dir) {
                      "show the pack whose sources are in DIR (laid out as the built-in pack: "
                      "pages/01.txt to 12.txt, background.txt, credits.txt, font.txt, logo.png)")
           ->type_name("DIR");
-  app.add_option("DIR", content_dir, "the same as --content DIR")->excludes(option);
+  app.add_option("DIR", content_dir, "the same as --content DIR")->type_name("")->excludes(option);
 }
 
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv) {
