@@ -119,6 +119,19 @@ TEST_F(PackRun, AnEditedPageShowsAsItsSourcesSayAndNothingElseChanges) {
   EXPECT_TRUE(ShotPixels(out / "page2.png") == page2.pixels);
 }
 
+TEST_F(PackRun, MissingFontAndLogoAreTheBuiltInOnesNamedInOneLine) {
+  std::filesystem::remove(pack_ / "font.txt");
+  std::filesystem::remove(pack_ / "logo.png");
+  const std::filesystem::path out = dir_ / "partial";
+  const RunOutput run = RunShots(out, {pack_.string()});
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(run.err, "infoview-headless: " + pack_.string() +
+                         " has no font.txt, logo.png: the built-in ones are used\n");
+  for (const char* file : {"opening.png", "page2.png", "credits.png", "session.gif"}) {
+    EXPECT_TRUE(Bytes(out / file) == Bytes(built_in_ / file)) << file;
+  }
+}
+
 TEST(PackErrors, ABadOrMissingPackEndsTheRunBeforeAnythingIsWritten) {
   struct Case {
     const char* name;
