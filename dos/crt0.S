@@ -1,6 +1,6 @@
 // Program start of a DOS .EXE built by g++ -m16.
 //
-// DOS enters with CS:IP and SS:SP from the MZ header (dos/infoview.ld) and
+// DOS enters with CS:IP and SS:SP from the MZ header (dos/dos_exe.ld) and
 // DS = ES = the PSP. The compiled code assumes one segment for code, data and
 // stack (CS = DS = ES = SS) and addresses the stack through the whole of ESP,
 // so this sets all four segment registers to the program segment, clears the
