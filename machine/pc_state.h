@@ -25,7 +25,7 @@
 namespace machine {
 
 struct Pc::State {
-  // Power-on (pc.cpp): every block starts from its own reset state.
+  // Power-on (control.cpp): every block starts from its own reset state.
   State(Config config, Clock& clock);
 
   uint64_t Now() const { return clock.NowUs(); }

@@ -1,6 +1,6 @@
-// The virtual PC: power-on, control from front ends and tests, and the state
-// they read. The platform operations are in video_bios.cpp, bus.cpp,
-// input.cpp and runtime.cpp.
+// The virtual PC (pc.h) apart from its platform operations: power-on, control
+// from front ends and tests, and the state they read. The platform operations
+// are in video_bios.cpp, bus.cpp, input.cpp and runtime.cpp.
 #include "machine/pc.h"
 
 #include <stdexcept>
