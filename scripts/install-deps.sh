@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/deps/*.txt (one per line,
-# '#' starts a comment). Skips apt-get when every package is already there.
+# Installs the Debian packages listed in scripts/deps/*.txt (one per line, '#'
+# starts a comment): the lists named as arguments (e.g. "run" for
+# scripts/deps/run.txt), or all of them. Skips apt-get when every package is
+# already there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=$(sed -e 's/#.*//' scripts/deps/*.txt | tr -s ' \n' '\n' | sed '/^$/d' | sort -u)
+lists=()
+if [ $# -eq 0 ]; then
+  lists=(scripts/deps/*.txt)
+fi
+for name in "$@"; do
+  if ! [[ "$name" =~ ^[a-z0-9-]+$ ]] || [ ! -f "scripts/deps/$name.txt" ]; then
+    echo "install-deps.sh: no package list '$name' in scripts/deps" >&2
+    exit 64
+  fi
+  lists+=("scripts/deps/$name.txt")
+done
+
+packages=$(sed -e 's/#.*//' "${lists[@]}" | tr -s ' \n' '\n' | sed '/^$/d' | sort -u)
 missing=()
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
