@@ -1,7 +1,5 @@
 #include "front/common/version.h"
 
-#include <CLI/CLI.hpp>
-
 namespace front {
 
 std::string VersionText(std::string_view program) {
@@ -9,11 +7,8 @@ std::string VersionText(std::string_view program) {
          " " INFOVIEW_VERSION
          "\n"
          "Copyright (c) 2026 the infoview developers.\n"
-         "MIT licence: free to use, change and pass on, with this notice; no warranty.\n";
-}
-
-void AddVersionFlag(CLI::App& app) {
-  app.set_version_flag("--version", VersionText(app.get_name()), "print the version and exit");
+         "MIT licence: free to use, change and pass on, with this notice; no "
+         "warranty.\n";
 }
 
 }  // namespace front

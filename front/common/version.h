@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-namespace CLI {
-class App;
-}
-
 namespace front {
 
 // "infoview 1.0.0" followed by the copyright and licence lines: what
 // `PROGRAM --version` prints, and what its manual page is made from.
 std::string VersionText(std::string_view program);
 
-// --version on app: the parse then throws CLI::CallForVersion carrying
-// VersionText of the app's name.
-void AddVersionFlag(CLI::App& app);
+// --version on a CLI::App: the parse then throws CLI::CallForVersion carrying
+// VersionText of the app's name. A template, so that this file needs no
+// CLI11 include: CLI11 costs seconds of compile time in every file that has it.
+template <typename App>
+void AddVersionFlag(App& app) {
+  app.set_version_flag("--version", VersionText(app.get_name()), "print the version and exit");
+}
 
 }  // namespace front
