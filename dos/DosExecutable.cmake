@@ -7,6 +7,12 @@
 # g++ (-m16: 32-bit code with operand and address prefixes, run in real mode),
 # dos/crt0.S and dos/dos_exe.ld. The sources are compiled apart from the host
 # build, so no preset flag (sanitizers, optimisation level) reaches them.
+#
+# The C++ sources are optimised as one program at link time (-flto): the
+# platform layer's port, window and table accesses are a few instructions
+# each, and inlined they cost the viewer's drawing and fades no calls. The
+# memory functions stay out of it (dos/libc.cpp): the compiler emits calls to
+# them after link-time optimisation has run.
 # ASM_INCLUDE is searched by .incbin. The .EXE lands in the current binary dir.
 
 include_guard(DIRECTORY)
@@ -60,6 +66,10 @@ function(add_dos_executable target)
   set(objects)
   foreach(source ${INFOVIEW_DOS_DIR}/crt0.S ${arg_SOURCES})
     file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR} ${source})
+    set(lto)
+    if(source MATCHES "\\.cpp$" AND NOT source STREQUAL "${INFOVIEW_DOS_DIR}/libc.cpp")
+      set(lto -flto)
+    endif()
     get_source_file_property(extra_depends ${source} OBJECT_DEPENDS)
     if(NOT extra_depends)
       set(extra_depends)
@@ -69,7 +79,7 @@ function(add_dos_executable target)
     add_custom_command(
       OUTPUT ${object}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-      COMMAND ${CMAKE_CXX_COMPILER} ${INFOVIEW_DOS_FLAGS} ${extra} -I${CMAKE_SOURCE_DIR} -MD
+      COMMAND ${CMAKE_CXX_COMPILER} ${INFOVIEW_DOS_FLAGS} ${lto} ${extra} -I${CMAKE_SOURCE_DIR} -MD
               -MF ${object}.d -c ${source} -o ${object}
       DEPENDS ${source} ${arg_DEPENDS} ${extra_depends}
       DEPFILE ${object}.d
@@ -82,8 +92,9 @@ function(add_dos_executable target)
   set(exe ${CMAKE_CURRENT_BINARY_DIR}/${arg_OUTPUT})
   add_custom_command(
     OUTPUT ${exe}
-    COMMAND ld -m elf_i386 --no-warn-rwx-segments -T ${INFOVIEW_DOS_DIR}/dos_exe.ld -Map=${elf}.map
-            -o ${elf} ${objects}
+    COMMAND ${CMAKE_CXX_COMPILER} ${INFOVIEW_DOS_FLAGS} -flto -nostdlib -nostartfiles -static
+            -no-pie -Wl,-m,elf_i386,--no-warn-rwx-segments,--build-id=none
+            -Wl,-T,${INFOVIEW_DOS_DIR}/dos_exe.ld,-Map=${elf}.map -o ${elf} ${objects}
     COMMAND objcopy -O binary ${elf} ${exe}
     DEPENDS ${objects} ${INFOVIEW_DOS_DIR}/dos_exe.ld
     COMMENT "DOS: linking ${arg_OUTPUT}"
