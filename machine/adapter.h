@@ -30,6 +30,14 @@ class Adapter {
     window.Write(vram, offset, value);
     ++vram_writes_;
   }
+  void WindowWriteSpan(uint16_t offset, const uint8_t* bytes, uint16_t count) {
+    window.WriteSpan(vram, offset, bytes, count);
+    vram_writes_ += count;
+  }
+  void WindowFill(uint16_t offset, uint8_t value, uint16_t count) {
+    window.Fill(vram, offset, value, count);
+    vram_writes_ += count;
+  }
 
   std::vector<uint8_t> vram;
   Dac dac;

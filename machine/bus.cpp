@@ -91,6 +91,25 @@ void Pc::WindowWrite(uint16_t offset, uint8_t value) {
   s.adapter.WindowWrite(offset, value);
 }
 
+// Spans are pixel traffic too: untraced, and one entry for the whole span.
+void Pc::WindowReadSpan(uint16_t offset, uint8_t* bytes, uint16_t count) {
+  State& s = *state_;
+  s.Enter();
+  s.adapter.window.ReadSpan(s.adapter.vram, offset, bytes, count);
+}
+
+void Pc::WindowWriteSpan(uint16_t offset, const uint8_t* bytes, uint16_t count) {
+  State& s = *state_;
+  s.Enter();
+  s.adapter.WindowWriteSpan(offset, bytes, count);
+}
+
+void Pc::WindowFill(uint16_t offset, uint8_t value, uint16_t count) {
+  State& s = *state_;
+  s.Enter();
+  s.adapter.WindowFill(offset, value, count);
+}
+
 uint16_t Pc::ReadFarWord(uint16_t segment, uint16_t offset) {
   State& s = *state_;
   s.Enter();

@@ -143,6 +143,9 @@ class Pc {
   uint16_t ReadFarWord(uint16_t segment, uint16_t offset);
   uint8_t WindowRead(uint16_t offset);
   void WindowWrite(uint16_t offset, uint8_t value);
+  void WindowReadSpan(uint16_t offset, uint8_t* bytes, uint16_t count);
+  void WindowWriteSpan(uint16_t offset, const uint8_t* bytes, uint16_t count);
+  void WindowFill(uint16_t offset, uint8_t value, uint16_t count);
   uint8_t PortIn(uint16_t port);
   void PortOut(uint16_t port, uint8_t value);
   void DisableInterrupts();

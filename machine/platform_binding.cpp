@@ -69,6 +69,15 @@ uint8_t WindowRead(uint16_t offset) {
 void WindowWrite(uint16_t offset, uint8_t value) {
   Bound().WindowWrite(offset, value);
 }
+void WindowReadSpan(uint16_t offset, uint8_t* bytes, uint16_t count) {
+  Bound().WindowReadSpan(offset, bytes, count);
+}
+void WindowWriteSpan(uint16_t offset, const uint8_t* bytes, uint16_t count) {
+  Bound().WindowWriteSpan(offset, bytes, count);
+}
+void WindowFill(uint16_t offset, uint8_t value, uint16_t count) {
+  Bound().WindowFill(offset, value, count);
+}
 void PortOut(uint16_t port, uint8_t value) {
   Bound().PortOut(port, value);
 }

@@ -33,6 +33,12 @@ uint16_t ReadFarWord(uint16_t segment, uint16_t offset);
 // --- Window A, the 64 KB at A000:0000.
 uint8_t WindowRead(uint16_t offset);
 void WindowWrite(uint16_t offset, uint8_t value);
+// Spans of window A: count bytes from offset on, within the window
+// (offset + count <= 10000h), copied to or from bytes, or all set to value:
+// the same as count single reads or writes, at the cost of a string move.
+void WindowReadSpan(uint16_t offset, uint8_t* bytes, uint16_t count);
+void WindowWriteSpan(uint16_t offset, const uint8_t* bytes, uint16_t count);
+void WindowFill(uint16_t offset, uint8_t value, uint16_t count);
 
 // --- I/O ports (3C7h, 3C8h, 3C9h, 3DAh).
 uint8_t PortIn(uint16_t port);

@@ -79,6 +79,51 @@ void LoadTestPalette() {
   }
 }
 
+// Moves the window to bank b of 64 KB.
+void ShowBank(uint16_t bank, uint16_t granularity_kb) {
+  VbeSetWindowA(static_cast<uint16_t>(bank * 64 / granularity_kb));
+}
+
+uint16_t GranularityKb() {
+  uint8_t mode_info[256];
+  VbeModeInfo(0x0101, mode_info);
+  return static_cast<uint16_t>(mode_info[4] | mode_info[5] << 8);
+}
+
+// In the first two banks: a fill, then the test picture in spans of 1 to 37
+// bytes (every remainder of a double word, the last span ending at the end of
+// the window), each read back through single reads and through spans.
+bool SpansMoveThroughWindow() {
+  const uint16_t granularity_kb = GranularityKb();
+  if (VbeSetMode(0x0101) != 0x004F || granularity_kb == 0) return false;
+  uint8_t bytes[64];
+  for (uint16_t bank = 0; bank < 2; ++bank) {
+    ShowBank(bank, granularity_kb);
+    for (uint32_t at = 0; at < 0x10000; at += 4000) {
+      const uint16_t count = static_cast<uint16_t>(at + 4000 > 0x10000 ? 0x10000 - at : 4000);
+      WindowFill(static_cast<uint16_t>(at), static_cast<uint8_t>(0xA5 + bank), count);
+    }
+    if (WindowRead(0) != 0xA5 + bank || WindowRead(0xFFFF) != 0xA5 + bank) return false;
+    uint16_t length = 1;
+    for (uint32_t at = 0; at < 0x10000; at += length, length = length % 37 + 1) {
+      const uint16_t count = static_cast<uint16_t>(at + length > 0x10000 ? 0x10000 - at : length);
+      for (uint16_t i = 0; i < count; ++i) {
+        const uint32_t address = (uint32_t{bank} << 16) + at + i;
+        bytes[i] =
+            TestPixelAt(static_cast<uint16_t>(address % 640), static_cast<uint16_t>(address / 640));
+      }
+      WindowWriteSpan(static_cast<uint16_t>(at), bytes, count);
+      uint8_t back[64];
+      WindowReadSpan(static_cast<uint16_t>(at), back, count);
+      if (memcmp(back, bytes, count) != 0) return false;
+      for (uint16_t i = 0; i < count; ++i) {
+        if (WindowRead(static_cast<uint16_t>(at + i)) != bytes[i]) return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Fills the 640x480 screen with TestPixelAt through every bank of the window,
 // then reads it all back.
 bool PictureDrawnThroughWindow() {
@@ -107,8 +152,9 @@ bool PictureDrawnThroughWindow() {
 
 uint8_t ViewerMain() {
   StartRuntime();
-  bool (*const checks[])() = {MemoryComesFromDos, MemoryFunctionsWork, DelayKeepsTime,
-                              RandomCoversRange,  VbeIsThere,          PictureDrawnThroughWindow};
+  bool (*const checks[])() = {MemoryComesFromDos,       MemoryFunctionsWork, DelayKeepsTime,
+                              RandomCoversRange,        VbeIsThere,          SpansMoveThroughWindow,
+                              PictureDrawnThroughWindow};
   uint8_t number = kFirstCheck;
   for (auto check : checks) {
     if (!check()) {

@@ -6,8 +6,8 @@
 
 inline constexpr uint8_t kFirstCheck = 10;
 inline constexpr const char* kCheckNames[] = {
-    "memory from DOS", "memory functions", "delay against the BIOS tick",
-    "random range",    "VBE signature",    "picture through window A",
+    "memory from DOS", "memory functions",       "delay against the BIOS tick", "random range",
+    "VBE signature",   "spans through window A", "picture through window A",
 };
 
 // The palette index of pixel (x, y) of the test picture: stripes that cross

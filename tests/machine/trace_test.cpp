@@ -27,6 +27,10 @@ TEST(Trace, EachOperationWritesOneLine) {
   m.pc.VbeSetWindowA(2);
   m.pc.WindowWrite(0, 1);  // pixel bytes are not traced
   m.pc.WindowRead(0);
+  uint8_t span[3] = {1, 2, 3};
+  m.pc.WindowWriteSpan(0, span, 3);
+  m.pc.WindowReadSpan(0, span, 3);
+  m.pc.WindowFill(0, 7, 3);
   m.pc.PortOut(0x3C8, 200);
   m.pc.PortIn(0x3DA);
   m.pc.DisableInterrupts();

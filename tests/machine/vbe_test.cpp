@@ -112,8 +112,48 @@ TEST(Vbe, PixelsVersionMovesWithEveryWriteToDisplayMemory) {
   EXPECT_TRUE(moved()) << "a write through the window";
   m.pc.WindowWrite(3, 9);
   EXPECT_TRUE(moved()) << "a write of the same value";
+  uint8_t span[2] = {9, 9};
+  m.pc.WindowReadSpan(3, span, 2);
+  EXPECT_FALSE(moved()) << "a span read";
+  m.pc.WindowWriteSpan(3, span, 2);
+  EXPECT_TRUE(moved()) << "a span written";
+  m.pc.WindowFill(3, 9, 2);
+  EXPECT_TRUE(moved()) << "a span filled";
   ASSERT_EQ(m.pc.VbeSetMode(0x0101), 0x004F);
   EXPECT_TRUE(moved()) << "a mode set clears display memory";
+}
+
+// Spans land where single writes would, through the window's position; at
+// the end of display memory reads give FFh and writes go nowhere, and a span
+// ends at the end of the window.
+TEST(Vbe, SpansReachWhatSingleReadsAndWritesReach) {
+  VirtualPc m({.granularity_kb = 4});
+  ASSERT_EQ(m.pc.VbeSetMode(0x0101), 0x004F);
+  m.pc.VbeSetWindowA(3);  // 12 KB on
+  const uint8_t bytes[5] = {1, 2, 3, 4, 5};
+  m.pc.WindowWriteSpan(0x10, bytes, 5);
+  for (uint8_t i = 0; i < 5; ++i) EXPECT_EQ(m.pc.VramByte(12 * 1024 + 0x10 + i), i + 1);
+  m.pc.WindowFill(0x12, 0xCC, 2);
+  uint8_t back[6] = {};
+  m.pc.WindowReadSpan(0x10, back, 5);
+  EXPECT_EQ(std::vector<uint8_t>(back, back + 5), (std::vector<uint8_t>{1, 2, 0xCC, 0xCC, 5}));
+
+  m.pc.VbeSetWindowA(255);  // the last 4 KB of display memory, then nothing
+  m.pc.WindowFill(0x0FFE, 0x77, 4);
+  EXPECT_EQ(m.pc.VramByte((1u << 20) - 2), 0x77);
+  EXPECT_EQ(m.pc.VramByte((1u << 20) - 1), 0x77);
+  m.pc.WindowReadSpan(0x0FFD, back, 5);
+  EXPECT_EQ(std::vector<uint8_t>(back, back + 5),
+            (std::vector<uint8_t>{0, 0x77, 0x77, 0xFF, 0xFF}));
+
+  m.pc.VbeSetWindowA(0);
+  back[5] = 0x42;
+  m.pc.WindowFill(0xFFFE, 0x33, 6);
+  EXPECT_EQ(m.pc.VramByte(0x10000), 0) << "past the end of the window";
+  m.pc.WindowReadSpan(0xFFFE, back, 6);
+  EXPECT_EQ(back[1], 0x33);
+  EXPECT_EQ(back[2], 0x77) << "bytes past the end of the window are not read";
+  EXPECT_EQ(back[5], 0x42);
 }
 
 TEST(Vbe, ModeSetClearsVramMovesWindowToZeroAndLoadsTheDefaultPalette) {
