@@ -19,26 +19,54 @@ uint8_t FontBit(uint8_t bit, uint8_t row, uint8_t ch) {
   return FontReference[ch * kGlyphHeight + row] & (0x80 >> bit);
 }
 
-// Walks the glyph with a running window offset instead of addressing each
-// pixel: a glyph spans 9,608 bytes, so it meets at most one bank boundary, and
-// the window moves when the walk reaches the first byte past it.
+namespace {
+
+// The ink pixels of one glyph row, bit 7 at offset; the row lies in one bank.
+void DrawInk(uint16_t offset, uint8_t bits, uint8_t colour) {
+  for (; bits != 0; bits = static_cast<uint8_t>(bits << 1), ++offset) {
+    if (bits & 0x80) platform::WindowWrite(offset, colour);
+  }
+}
+
+}  // namespace
+
+// A glyph spans 9,608 bytes, so it meets at most one bank boundary. The window
+// moves as a walk over the glyph's 16 rows and the line ends between them
+// would move it: to the glyph's first bank, and to the next bank once the walk
+// reaches the first byte past the boundary, even when no ink lies beyond it.
+// Rows without ink cost one test.
 void DrawGlyph(uint16_t x, uint16_t y, uint8_t colour, uint8_t ch) {
+  constexpr uint32_t kBankBytes = 0x10000;
   const uint32_t start = RowOffsetTable[y] + x;
   const uint16_t start_bank = static_cast<uint16_t>(start >> 16);
-  uint16_t offset = static_cast<uint16_t>(start & 0xFFFF);
+  const uint16_t next_bank = static_cast<uint16_t>(start_bank + 1);
   if (start_bank != CurrentBank) MoveWindow(start_bank);
+  bool crossed = false;
   const uint8_t* glyph = ActiveFont + ch * kGlyphHeight;
-  for (uint16_t row = 0; row < kGlyphHeight; ++row) {
+  uint32_t row_start = start & 0xFFFF;  // from the start bank's first byte
+  for (uint16_t row = 0; row < kGlyphHeight; ++row, row_start += kScreenWidth) {
     const uint8_t bits = glyph[row];
-    for (uint16_t k = 0; k < kGlyphWidth; ++k) {
-      if (bits & (0x80 >> k)) platform::WindowWrite(offset, colour);
-      ++offset;
-      if (offset == 0) MoveWindow(static_cast<uint16_t>(start_bank + 1));
+    if (row_start + kGlyphWidth <= kBankBytes) {
+      if (bits != 0) DrawInk(static_cast<uint16_t>(row_start), bits, colour);
+      continue;
     }
-    const uint32_t next_line = static_cast<uint32_t>(offset) + (kScreenWidth - kGlyphWidth);
-    offset = static_cast<uint16_t>(next_line & 0xFFFF);
-    if (next_line > 0xFFFF) MoveWindow(static_cast<uint16_t>(start_bank + 1));
+    if (row_start < kBankBytes) {
+      // The boundary falls inside this row.
+      const uint16_t head = static_cast<uint16_t>(kBankBytes - row_start);
+      DrawInk(static_cast<uint16_t>(row_start), static_cast<uint8_t>(bits & (0xFF00 >> head)),
+              colour);
+      MoveWindow(next_bank);
+      crossed = true;
+      DrawInk(0, static_cast<uint8_t>(bits << head), colour);
+      continue;
+    }
+    if (!crossed) {
+      MoveWindow(next_bank);
+      crossed = true;
+    }
+    if (bits != 0) DrawInk(static_cast<uint16_t>(row_start - kBankBytes), bits, colour);
   }
+  if (!crossed && row_start >= kBankBytes) MoveWindow(next_bank);
 }
 
 }  // namespace viewer

@@ -19,9 +19,7 @@ constexpr uint16_t kCreditsWaitMs = 10;
 constexpr uint16_t kTextColours = 16;
 
 void ClearScreen() {
-  for (uint16_t y = 0; y < kScreenHeight; ++y) {
-    for (uint16_t x = 0; x < kScreenWidth; ++x) PutPixel(x, y, 0);
-  }
+  for (uint16_t y = 0; y < kScreenHeight; ++y) FillRun(0, y, 0, kScreenWidth);
 }
 
 // A key that ends the wait is taken, one byte of it: an extended key's scan

@@ -15,7 +15,7 @@ constexpr uint8_t kUnchanged = 0xFF;
 // kUnchanged where the pixel is not written. New ink in an attribute other
 // than 7 or 8 counts as the opposite grey of old ink and is not shown on the
 // background.
-uint8_t TransitionColour(uint8_t old_colour, bool ink, uint8_t attribute) {
+constexpr uint8_t TransitionColour(uint8_t old_colour, bool ink, uint8_t attribute) {
   switch (old_colour) {
     case kBackgroundColour:
       if (!ink) return kUnchanged;
@@ -33,18 +33,56 @@ uint8_t TransitionColour(uint8_t old_colour, bool ink, uint8_t attribute) {
   }
 }
 
+// TransitionColour as look-up tables of the old colour, a pixel left alone
+// keeping its colour: one for pixels without new ink, and one for new ink of
+// each of the three kinds of attribute (7, 8, any other).
+struct TransitionTables {
+  uint8_t plain[256];
+  uint8_t ink[3][256];
+};
+
+constexpr TransitionTables MakeTransitionTables() {
+  TransitionTables tables{};
+  const uint8_t attributes[3] = {kLightInk, kDarkInk, kBackgroundColour};
+  for (uint16_t old_colour = 0; old_colour < 256; ++old_colour) {
+    const uint8_t old = static_cast<uint8_t>(old_colour);
+    const uint8_t plain = TransitionColour(old, false, 0);
+    tables.plain[old] = plain == kUnchanged ? old : plain;
+    for (uint8_t kind = 0; kind < 3; ++kind) {
+      const uint8_t ink = TransitionColour(old, true, attributes[kind]);
+      tables.ink[kind][old] = ink == kUnchanged ? old : ink;
+    }
+  }
+  return tables;
+}
+
+constexpr TransitionTables kTransitions = MakeTransitionTables();
+
+const uint8_t* InkTable(uint8_t attribute) {
+  if (attribute == kLightInk) return kTransitions.ink[0];
+  if (attribute == kDarkInk) return kTransitions.ink[1];
+  return kTransitions.ink[2];
+}
+
 }  // namespace
 
+// Each line is read, rewritten in a buffer and written back whole: the pixels
+// left alone are written with the colour they have.
 void ComposeTitleRow(uint8_t y, const TitleRow& title) {
+  uint8_t colours[kScreenWidth];
   for (uint8_t i = 0; i < kTitleHeight; ++i) {
     const uint16_t line = static_cast<uint16_t>(y - kTitleHeight + i);
-    for (uint16_t x = 0; x < kScreenWidth; ++x) {
-      const uint8_t old_colour = GetPixel(x, line);
-      const uint16_t cell = x / kGlyphWidth;
-      const bool ink = FontBit(static_cast<uint8_t>(x % kGlyphWidth), i, title.chars[cell]) != 0;
-      const uint8_t colour = TransitionColour(old_colour, ink, title.attrs[cell]);
-      if (colour != kUnchanged) PutPixel(x, line, colour);
+    ReadRun(0, line, colours, kScreenWidth);
+    uint8_t* pixel = colours;
+    for (uint16_t cell = 0; cell < kTextColumns; ++cell) {
+      const uint8_t* ink = InkTable(title.attrs[cell]);
+      uint8_t bits = FontReference[title.chars[cell] * kGlyphHeight + i];
+      for (uint8_t k = 0; k < kGlyphWidth; ++k, ++pixel) {
+        *pixel = (bits & 0x80) ? ink[*pixel] : kTransitions.plain[*pixel];
+        bits = static_cast<uint8_t>(bits << 1);
+      }
     }
+    WriteRun(0, line, colours, kScreenWidth);
   }
 }
 

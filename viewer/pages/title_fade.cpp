@@ -48,16 +48,20 @@ uint8_t RecolouredColour(uint8_t colour) {
   }
 }
 
-// Rewrites, line by line and both bands in turn, every pixel that map changes.
+// Rewrites, line by line and both bands in turn, every pixel that map changes:
+// each band's line is read, mapped through a table of map and written back
+// whole. Both bands lie in the same 64 KB bank, so the window moves as it
+// would for a walk of the two bands column by column.
 void MapTitlePixels(uint8_t (*map)(uint8_t)) {
+  uint8_t table[256];
+  for (uint16_t c = 0; c < 256; ++c) table[c] = map(static_cast<uint8_t>(c));
+  uint8_t colours[kScreenWidth];
   for (uint16_t i = 0; i < kTitleHeight; ++i) {
-    for (uint16_t x = 0; x < kScreenWidth; ++x) {
-      for (const uint16_t top : kTitleTops) {
-        const uint16_t line = static_cast<uint16_t>(top + i);
-        const uint8_t colour = GetPixel(x, line);
-        const uint8_t mapped = map(colour);
-        if (mapped != colour) PutPixel(x, line, mapped);
-      }
+    for (const uint16_t top : kTitleTops) {
+      const uint16_t line = static_cast<uint16_t>(top + i);
+      ReadRun(0, line, colours, kScreenWidth);
+      for (uint16_t x = 0; x < kScreenWidth; ++x) colours[x] = table[colours[x]];
+      WriteRun(0, line, colours, kScreenWidth);
     }
   }
 }
