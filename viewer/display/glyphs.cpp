@@ -41,9 +41,19 @@ void DrawGlyph(uint16_t x, uint16_t y, uint8_t colour, uint8_t ch) {
   const uint16_t start_bank = static_cast<uint16_t>(start >> 16);
   const uint16_t next_bank = static_cast<uint16_t>(start_bank + 1);
   if (start_bank != CurrentBank) MoveWindow(start_bank);
-  bool crossed = false;
   const uint8_t* glyph = ActiveFont + ch * kGlyphHeight;
   uint32_t row_start = start & 0xFFFF;  // from the start bank's first byte
+  constexpr uint32_t kLastRowEnd = (kGlyphHeight - 1) * kScreenWidth + kGlyphWidth;
+  if (row_start + kLastRowEnd <= kBankBytes) {
+    // Every pixel in the start bank, as nearly all glyphs are.
+    for (uint16_t row = 0; row < kGlyphHeight; ++row, row_start += kScreenWidth) {
+      const uint8_t bits = glyph[row];
+      if (bits != 0) DrawInk(static_cast<uint16_t>(row_start), bits, colour);
+    }
+    if (row_start >= kBankBytes) MoveWindow(next_bank);
+    return;
+  }
+  bool crossed = false;
   for (uint16_t row = 0; row < kGlyphHeight; ++row, row_start += kScreenWidth) {
     const uint8_t bits = glyph[row];
     if (row_start + kGlyphWidth <= kBankBytes) {
