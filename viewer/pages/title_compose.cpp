@@ -64,6 +64,14 @@ const uint8_t* InkTable(uint8_t attribute) {
   return kTransitions.ink[2];
 }
 
+// True when the eight pixels from pixel on all show the background.
+bool IsBackground(const uint8_t* pixel) {
+  static_assert(kBackgroundColour == 0, "a cell of background is eight zero bytes");
+  uint32_t half[2];
+  __builtin_memcpy(half, pixel, sizeof half);
+  return (half[0] | half[1]) == 0;
+}
+
 }  // namespace
 
 // Each line is read, rewritten in a buffer and written back whole: the pixels
@@ -75,8 +83,13 @@ void ComposeTitleRow(uint8_t y, const TitleRow& title) {
     ReadRun(0, line, colours, kScreenWidth);
     uint8_t* pixel = colours;
     for (uint16_t cell = 0; cell < kTextColumns; ++cell) {
-      const uint8_t* ink = InkTable(title.attrs[cell]);
       uint8_t bits = FontReference[title.chars[cell] * kGlyphHeight + i];
+      // Background staying background, most of a title band, stays as it is.
+      if (bits == 0 && IsBackground(pixel)) {
+        pixel += kGlyphWidth;
+        continue;
+      }
+      const uint8_t* ink = InkTable(title.attrs[cell]);
       for (uint8_t k = 0; k < kGlyphWidth; ++k, ++pixel) {
         *pixel = (bits & 0x80) ? ink[*pixel] : kTransitions.plain[*pixel];
         bits = static_cast<uint8_t>(bits << 1);

@@ -60,7 +60,14 @@ void MapTitlePixels(uint8_t (*map)(uint8_t)) {
     for (const uint16_t top : kTitleTops) {
       const uint16_t line = static_cast<uint16_t>(top + i);
       ReadRun(0, line, colours, kScreenWidth);
-      for (uint16_t x = 0; x < kScreenWidth; ++x) colours[x] = table[colours[x]];
+      for (uint16_t x = 0; x < kScreenWidth; x = static_cast<uint16_t>(x + 4)) {
+        // Four pixels of background at a time, most of a band, when the map
+        // keeps the background.
+        uint32_t four;
+        __builtin_memcpy(&four, colours + x, sizeof four);
+        if (four == 0 && table[0] == 0) continue;
+        for (uint16_t k = x; k < x + 4; ++k) colours[k] = table[colours[k]];
+      }
       WriteRun(0, line, colours, kScreenWidth);
     }
   }
