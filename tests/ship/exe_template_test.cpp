@@ -66,8 +66,9 @@ TEST_F(ExeTemplate, BrokenOrForeignTemplatesAreRefused) {
          e.assign({'h', 'e', 'l', 'l', 'o'});
        },
        "no MZ header"},
-      {"truncated", [](auto& e) { e.resize(e.size() - 700); }, "truncated or extended"},
-      {"cut inside the tables", [](auto& e) { e.resize(20000); }, "truncated or extended"},
+      {"truncated", [](auto& e) { e.erase(e.end() - 700, e.end()); }, "truncated or extended"},
+      {"cut inside the tables", [](auto& e) { e.erase(e.begin() + 20000, e.end()); },
+       "truncated or extended"},
       {"with bytes appended", [](auto& e) { e.push_back(0); }, "truncated or extended"},
       {"with relocations", [](auto& e) { e[6] = 1; }, "relocations"},
       {"a larger header", [](auto& e) { e[8] = 4; }, "relocations or another size"},
