@@ -96,10 +96,12 @@ void ExpectLogoIndices(const logo_import::ImportedLogo& logo) {
 struct PhotoCase {
   int orientation;
   int width, height;  // upright
+  bool png = false;   // a PNG with an eXIf chunk, not a JPEG
 };
 
 void PrintTo(const PhotoCase& photo, std::ostream* out) {
-  *out << photo.width << "x" << photo.height << " stored with orientation " << photo.orientation;
+  *out << (photo.png ? "PNG " : "JPEG ") << photo.width << "x" << photo.height
+       << " stored with orientation " << photo.orientation;
 }
 
 class PhotoImport : public testing::TestWithParam<PhotoCase> {};
@@ -108,10 +110,14 @@ class PhotoImport : public testing::TestWithParam<PhotoCase> {};
 // would store it: upright it fills 132x88 of the box, black on both sides.
 TEST_P(PhotoImport, StandsUprightFitsAndLooksLikeThePhoto) {
   testsupport::TempDir dir;
-  const auto [orientation, width, height] = GetParam();
-  testpictures::WriteJpeg(dir / "photo.jpg", testpictures::Photo, width, height, orientation);
+  const auto [orientation, width, height, png] = GetParam();
+  const std::string photo = dir / (png ? "photo.png" : "photo.jpg");
+  if (png)
+    testpictures::WritePng(photo, testpictures::Photo, width, height, orientation);
+  else
+    testpictures::WriteJpeg(photo, testpictures::Photo, width, height, orientation);
   logo_import::ImportedLogo logo =
-      logo_import::ImportLogo(dir / "photo.jpg", kBoxWidth, kBoxHeight, kFirst, kColours);
+      logo_import::ImportLogo(photo, kBoxWidth, kBoxHeight, kFirst, kColours);
   ExpectLogoIndices(logo);
   EXPECT_EQ(logo.orientation, orientation);
   for (int y = 0; y < kBoxHeight; ++y)
@@ -123,11 +129,11 @@ TEST_P(PhotoImport, StandsUprightFitsAndLooksLikeThePhoto) {
   EXPECT_LT(logo.quantized.mean_error, 6.0);  // DAC levels
 }
 
-// The last one is decoded at half its size, as large photographs are.
+// The 1800x1200 one is decoded at half its size, as large photographs are.
 INSTANTIATE_TEST_SUITE_P(Orientations, PhotoImport,
                          testing::Values(PhotoCase{1, 600, 400}, PhotoCase{3, 600, 400},
                                          PhotoCase{6, 600, 400}, PhotoCase{8, 600, 400},
-                                         PhotoCase{6, 1800, 1200}));
+                                         PhotoCase{6, 1800, 1200}, PhotoCase{8, 600, 400, true}));
 
 TEST(LogoImport, TransparentPartsAreBlack) {
   testsupport::TempDir dir;

@@ -100,20 +100,42 @@ void WriteJpeg(const std::string& path, const Scene& scene, int width, int heigh
   fclose(file);
 }
 
-void WritePng(const std::string& path, const Scene& scene, int width, int height) {
+void WritePng(const std::string& path, const Scene& scene, int width, int height, int orientation) {
+  bool swapped = orientation >= 5;
+  int stored_width = swapped ? height : width, stored_height = swapped ? width : height;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  image.width = width;
-  image.height = height;
+  image.width = stored_width;
+  image.height = stored_height;
   image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> pixels(4 * width * height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      Rgba c = scene((x + 0.5) / width, (y + 0.5) / height);
-      std::copy(c.begin(), c.end(), &pixels[4 * (y * width + x)]);
+  std::vector<uint8_t> pixels(4 * stored_width * stored_height);
+  for (int y = 0; y < stored_height; ++y)
+    for (int x = 0; x < stored_width; ++x) {
+      Rgba c = Stored(scene, width, height, orientation, x, y);
+      std::copy(c.begin(), c.end(), &pixels[4 * (y * stored_width + x)]);
     }
-  if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr))
-    throw std::runtime_error("cannot write " + path);
+  std::vector<uint8_t> png;
+  size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr))
+    throw std::runtime_error("cannot encode " + path);
+  png.resize(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr))
+    throw std::runtime_error("cannot encode " + path);
+  if (orientation != 1) {
+    // An eXIf chunk right after IHDR (8 + 25 bytes in): the TIFF part of
+    // the EXIF block, without "Exif\0\0".
+    std::vector<uint8_t> exif = ExifBlock(orientation);
+    std::vector<uint8_t> chunk(4, 0);
+    uint32_t length = static_cast<uint32_t>(exif.size() - 6);
+    for (int i = 0; i < 4; ++i) chunk[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    chunk.insert(chunk.end(), {'e', 'X', 'I', 'f'});
+    chunk.insert(chunk.end(), exif.begin() + 6, exif.end());
+    uint32_t crc = static_cast<uint32_t>(crc32(0, &chunk[4], length + 4));
+    for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<uint8_t>(crc >> (24 - 8 * i)));
+    png.insert(png.begin() + 33, chunk.begin(), chunk.end());
+  }
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 void WritePngClaimingSize(const std::string& path, uint32_t width, uint32_t height) {

@@ -22,7 +22,9 @@ Rgba BadgeWithAlpha(double u, double v);  // a coloured disc and a fading bar on
 // Writes scene, upright width x height, stored as a camera with the given
 // EXIF orientation stores it (1 stores it upright and writes no tag).
 void WriteJpeg(const std::string& path, const Scene& scene, int width, int height, int orientation);
-void WritePng(const std::string& path, const Scene& scene, int width, int height);
+// As WriteJpeg, with the tag in an eXIf chunk; RGBA.
+void WritePng(const std::string& path, const Scene& scene, int width, int height,
+              int orientation = 1);
 
 // A PNG whose header claims width x height, followed by an empty IDAT chunk.
 void WritePngClaimingSize(const std::string& path, uint32_t width, uint32_t height);
