@@ -37,6 +37,27 @@ std::string WriteAll(const fs::path& folder) {
   return "";
 }
 
+std::string Rename(const fs::path& from, const fs::path& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0 ? "" : std::strerror(errno);
+}
+
+// Moves the written files into an empty folder that exists already (it may
+// be the caller's working folder, which must stay the same folder); a move
+// that fails takes back the ones before it.
+std::string MoveInto(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  std::vector<fs::path> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(from, error))
+    names.push_back(entry.path().filename());
+  if (error) return error.message();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (std::string failure = Rename(from / names[i], to / names[i]); !failure.empty()) {
+      for (size_t back = 0; back < i; ++back) fs::remove_all(to / names[back], error);
+      return failure;
+    }
+  return "";
+}
+
 }  // namespace
 
 std::string WriteStarterPack(const fs::path& folder) {
@@ -45,7 +66,7 @@ std::string WriteStarterPack(const fs::path& folder) {
   if (fs::exists(status) && !(fs::is_directory(status) && fs::is_empty(folder, error)))
     return folder.string() + " exists and is not an empty folder; a new pack needs a new folder";
 
-  const fs::path absolute = fs::absolute(folder, error);
+  const fs::path absolute = fs::absolute(folder, error).lexically_normal();
   const fs::path target = absolute.has_filename() ? absolute : absolute.parent_path();
   std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
   std::vector<char> name(pattern.begin(), pattern.end());
@@ -58,10 +79,11 @@ std::string WriteStarterPack(const fs::path& folder) {
   chmod(temporary.c_str(), 0777 & ~mask);
 
   std::string failure = WriteAll(temporary);
-  // rename() takes the place of an empty folder, and of nothing at all.
-  if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0)
-    failure = "cannot write " + folder.string() + ": " + std::strerror(errno);
-  if (!failure.empty()) fs::remove_all(temporary, error);
+  if (failure.empty()) {
+    failure = fs::exists(target, error) ? MoveInto(temporary, target) : Rename(temporary, target);
+    if (!failure.empty()) failure = "cannot write " + folder.string() + ": " + failure;
+  }
+  fs::remove_all(temporary, error);
   return failure;
 }
 

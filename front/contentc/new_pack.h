@@ -10,8 +10,9 @@ namespace contentc {
 
 // Writes the starter pack to `folder`, which must not exist yet or be an
 // empty folder. The files go into a temporary folder beside it first, which
-// is renamed into place once whole, so that no half-written pack is ever
-// left. Returns a one-line reason on failure, empty on success.
+// is renamed into place once whole (into an empty folder, its files are moved
+// in, and taken back should a move fail), so that no half-written pack is
+// ever left. Returns a one-line reason on failure, empty on success.
 std::string WriteStarterPack(const std::filesystem::path& folder);
 
 }  // namespace contentc
