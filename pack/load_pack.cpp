@@ -42,14 +42,6 @@ std::optional<SourceFile> ReadText(const PackFolder& folder, const std::string& 
   return SourceFile{name, std::move(*text)};
 }
 
-// Files an editor keeps beside the one it edits (hidden swap and lock files,
-// backups ending in '~', autosaves in '#'): never content, so never strays.
-bool IsEditorFile(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
-  return name.starts_with('.') || name.ends_with('~') ||
-         (name.size() > 1 && name.starts_with('#') && name.ends_with('#'));
-}
-
 }  // namespace
 
 LoadResult LoadPack(const std::filesystem::path& path) {
@@ -74,8 +66,7 @@ LoadResult LoadPack(const std::filesystem::path& path) {
       compiler.AddPage(page, ReadText(*folder, names.back(), problems, built_in));
     }
     for (const std::string& stray : folder->Others("pages", names, kMaxStrayPages))
-      if (!IsEditorFile(stray))
-        problems.Add({stray, 0, "not a page; pages/ holds pages/01.txt to pages/12.txt only"});
+      problems.Add({stray, 0, "not a page; pages/ holds pages/01.txt to pages/12.txt only"});
   } else {
     problems.Add({"pages", 0, why + "; a pack holds its pages in pages/01.txt to pages/12.txt"});
   }

@@ -28,6 +28,14 @@ bool IsInside(const fs::path& root, const fs::path& path) {
   return r == root.end();
 }
 
+// Files an editor keeps beside the one it edits (hidden swap and lock files,
+// backups ending in '~', autosaves in '#'): never content, so never strays.
+bool IsEditorFile(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  return name.starts_with('.') || name.ends_with('~') ||
+         (name.size() > 1 && name.starts_with('#') && name.ends_with('#'));
+}
+
 }  // namespace
 
 std::optional<PackFolder> PackFolder::Open(const fs::path& folder, Problem& problem) {
@@ -132,7 +140,8 @@ std::vector<std::string> PackFolder::Others(const std::string& name,
   for (fs::directory_iterator entry(root_ / name, error), end; !error && entry != end;
        entry.increment(error)) {
     std::string path = name + "/" + entry->path().filename().string();
-    if (std::find(expected.begin(), expected.end(), path) != expected.end()) continue;
+    if (std::find(expected.begin(), expected.end(), path) != expected.end() || IsEditorFile(path))
+      continue;
     others.push_back(path);
     if (others.size() == limit) break;
   }

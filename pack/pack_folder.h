@@ -36,7 +36,8 @@ class PackFolder {
   bool HasFolder(const std::string& name, std::string& why) const;
 
   // The names in the folder `name` (e.g. "pages/x.txt") that `expected`
-  // does not list, in name order; at most `limit` of them.
+  // does not list, in name order; at most `limit` of them. The files an
+  // editor keeps beside the one it edits are not listed.
   std::vector<std::string> Others(const std::string& name, const std::vector<std::string>& expected,
                                   size_t limit) const;
 
