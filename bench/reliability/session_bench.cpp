@@ -4,8 +4,9 @@
 //     faster than the virtual time it represents;
 //   - one page change, from the turn that acts on its key to the next turn;
 //     its waits cost nothing on the virtual clock;
-//   - PutPixel over the whole screen, and the closing's full-screen clear,
-//     against a plain loop storing the same 307,200 bytes into host memory.
+//   - PutPixel over the whole screen, and the closing's full-screen clear (a
+//     filled run per line), against a plain loop storing the same 307,200
+//     bytes into host memory.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -122,12 +123,11 @@ void PutPixelPattern(benchmark::State& state) {
 }
 BENCHMARK(PutPixelPattern)->Unit(benchmark::kMillisecond);
 
-// As the closing clears the screen: row by row, each row from the left.
+// As the closing clears the screen: row by row, each row one filled run.
 void FullScreenClear(benchmark::State& state) {
   ModeSet mode;
   for (auto _ : state) {
-    for (uint16_t y = 0; y < kHeight; ++y)
-      for (uint16_t x = 0; x < kWidth; ++x) viewer::PutPixel(x, y, 0);
+    for (uint16_t y = 0; y < kHeight; ++y) viewer::FillRun(0, y, 0, kWidth);
   }
   state.SetBytesProcessed(state.iterations() * kScreenBytes);
 }

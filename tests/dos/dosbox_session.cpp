@@ -18,9 +18,10 @@ using testsupport::Run;
 using testsupport::RunOutput;
 using testsupport::Screenshot;
 
-// Emulated instructions per emulated millisecond. A fixed rate keeps the
-// viewer's calibrated delay true to the emulated clock even when the host
-// falls behind; emulated time then runs slower, which no check depends on.
+// Emulated instructions per emulated millisecond: a fixed, fast rate, so that
+// the drawing takes little time and DOSBox does not change its speed during
+// a run. The viewer's delays watch the emulated timer, so a host that falls
+// behind only makes emulated time run slower, which no check depends on.
 constexpr int kCycles = 40000;
 
 std::string ReadFile(const fs::path& path) {
