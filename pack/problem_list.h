@@ -1,7 +1,7 @@
 // Collecting every problem of a pack: each file is checked on its own, and a
 // check goes on past a broken rule to the next line, so that one run names
 // them all. A broken structure (a missing row, a wrong row count) ends that
-// file's check, and so does its twentieth problem.
+// file's check, and so does a problem past its twentieth.
 #pragma once
 
 #include <map>
@@ -40,7 +40,7 @@ class FileProblems {
 class ProblemList {
  public:
   // Runs one check of `file`: check(FileProblems&). The check ends early on a
-  // broken structure or at the file's twentieth problem, and a file whose
+  // broken structure or past the file's twentieth problem, and a file whose
   // check has ended is not checked again. True when the check ran to its end.
   template <typename Check>
   bool Run(const std::string& file, Check check) {
