@@ -32,6 +32,11 @@ constexpr int kFirstBodyRow = 13;
 constexpr int kBottomRuleRow = 25;
 constexpr int kFirstIndexRow = 26;
 
+// A page change paints the new body one pixel line below the background's
+// body rows, from line 209 down to line 400 (the bottom rule's top line):
+// line 208 keeps the background's blank top line.
+constexpr int kChangedBodyTop = kFirstBodyRow * kGlyphRows + 1;
+
 // Where the logo and the credits screen stand on the 640x480 screen.
 constexpr int kLogoLeft = 218;
 constexpr int kLogoTop = 25;

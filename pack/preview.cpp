@@ -46,15 +46,26 @@ IndexedImage RenderPreview(const Tables& tables, int page, bool credits) {
     for (int x = 0; x < kLogoWidth; ++x)
       image.pixels[(kLogoTop + y) * kScreenWidth + kLogoLeft + x] = tables.logo[y * kLogoWidth + x];
   std::vector<uint8_t> screen = tables.background;
-  if (page > 0) {
-    const uint8_t* record = &tables.page_store[(page - 1) * kPageRecordBytes];
-    constexpr size_t kRowBytes = 2 * kScreenColumns;
+  const uint8_t* record = page > 0 ? &tables.page_store[(page - 1) * kPageRecordBytes] : nullptr;
+  constexpr size_t kRowBytes = 2 * kScreenColumns;
+  if (record) {
     std::copy_n(record, kRowBytes, &screen[kFirstTitleRow * kRowBytes]);
     std::copy_n(record + kRowBytes, kRowBytes, &screen[kSecondTitleRow * kRowBytes]);
+  }
+  if (record && page == 1) {
+    // The opening shows page 1 in the background's own body rows.
     std::copy_n(record + kPageTitleRows * kRowBytes, kPageBodyRows * kRowBytes,
                 &screen[kFirstBodyRow * kRowBytes]);
   }
   DrawCells(image, tables.font, screen.data(), kScreenColumns, kBackgroundRows, 0, 0);
+  if (record && page > 1) {
+    // Any other page is reached by a change, whose wipe paints its body a line
+    // lower over colour 0.
+    std::fill_n(&image.pixels[kChangedBodyTop * kScreenWidth],
+                kPageBodyRows * kGlyphRows * kScreenWidth, 0);
+    DrawCells(image, tables.font, record + kPageTitleRows * kRowBytes, kScreenColumns,
+              kPageBodyRows, 0, kChangedBodyTop);
+  }
   return image;
 }
 

@@ -8,8 +8,9 @@
 
 namespace pack {
 
-// page 0 shows the background as built; 1-12 put that page's titles and body
-// in place of page 1's. credits draws the credits screen on black instead.
+// page 0 shows the background as built; 1 the opening with page 1's titles and
+// body; 2-12 that page at rest after a change from another page. credits draws
+// the credits screen on black instead.
 IndexedImage RenderPreview(const Tables& tables, int page, bool credits);
 
 }  // namespace pack
