@@ -6,6 +6,7 @@
 #include <string>
 
 #include "front/common/exit_codes.h"
+#include "front/common/say.h"
 #include "front/common/version.h"
 
 namespace front {
@@ -116,7 +117,7 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* 
     for (char& c : message) {
       if (c == '\n') c = ' ';
     }
-    std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), message.c_str());
+    Say(app.get_name(), message);
     return kExitUsage;
   }
   return std::nullopt;

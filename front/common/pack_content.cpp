@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "front/common/exit_codes.h"
+#include "front/common/say.h"
 #include "viewer/content/table_set.h"
 
 namespace front {
@@ -24,10 +25,7 @@ std::string BuiltInLine(const std::filesystem::path& folder, const pack::LoadRes
 
 LoadedPack LoadPackForRun(std::string_view program, const std::filesystem::path& folder) {
   pack::LoadResult result = pack::LoadPack(folder);
-  const auto say = [program](const std::string& line) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
-                 line.c_str());
-  };
+  const auto say = [program](const std::string& line) { Say(program, line); };
   switch (result.status) {
     case pack::LoadStatus::kOk: {
       std::string line = BuiltInLine(folder, result);

@@ -11,6 +11,7 @@
 #include "front/common/exit_codes.h"
 #include "front/common/pack_content.h"
 #include "front/common/run_viewer.h"
+#include "front/common/say.h"
 #include "front/headless/shot_taker.h"
 #include "machine/clock.h"
 
@@ -18,7 +19,7 @@ namespace headless {
 namespace {
 
 void Say(const std::string& line) {
-  std::cerr << "infoview-headless: " << line << '\n';
+  front::Say("infoview-headless", line);
 }
 
 // The files written all through the run, under temporary names until it ends.

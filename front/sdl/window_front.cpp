@@ -30,6 +30,7 @@
 #include "front/common/exit_codes.h"
 #include "front/common/pack_content.h"
 #include "front/common/run_viewer.h"
+#include "front/common/say.h"
 #include "front/common/time_of_day.h"
 #include "front/sdl/display.h"
 #include "front/sdl/frame_queue.h"
@@ -59,7 +60,7 @@ void SetPreciseSleep() {
 }
 
 void Say(const std::string& line) {
-  std::fprintf(stderr, "infoview: %s\n", line.c_str());
+  front::Say("infoview", line);
 }
 
 // The pack a session shows, when it came from a folder: its tables and what
