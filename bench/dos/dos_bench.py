@@ -43,6 +43,9 @@ import tempfile
 import time
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xvfb_session import start_xvfb  # noqa: E402
+
 OPENING_S = 3.84
 PAGE_CHANGE_S = 2.025
 TICK_S = 65536 / 1193182
@@ -117,21 +120,6 @@ class Display:
         self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
         self.x.XFlush(self.display)
         return sent
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-nolisten", "tcp",
-         "-screen", "0", "1024x768x24"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        raise RuntimeError("Xvfb did not start")
-    return server, ":" + number
 
 
 def pulse_cells(background, colours):

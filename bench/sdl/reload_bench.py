@@ -29,7 +29,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_bench import cpu_seconds, start_xvfb, wait_for_window, xdotool  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from window_bench import cpu_seconds  # noqa: E402
+from xvfb_session import end_viewer, virtual_display, wait_for_window, xdotool  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "viewer", "content")
 SOURCES = ["background.txt", "credits.txt", "font.txt", "logo.png", "pages"]
@@ -65,11 +67,8 @@ def run(infoview, saves, idle_s, folder):
     with open(page) as file:
         original = file.read()
     frames = os.path.join(folder, "frames.txt")
-    server, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
     saved = []
-    try:
+    with virtual_display() as env:
         program = subprocess.Popen([infoview, "--scale", "1", "--frame-log", frames, pack],
                                    env=env)
         window = wait_for_window(env)
@@ -86,14 +85,7 @@ def run(infoview, saves, idle_s, folder):
             save(page, text, n % 3)
             saved.append(time.monotonic_ns() // 1000)
             time.sleep(1.5)
-        xdotool(env, "windowfocus", window)
-        xdotool(env, "key", "Escape")
-        time.sleep(2.5)  # the fade-out; then a key ends the credits
-        xdotool(env, "key", "space")
-        code = program.wait(timeout=30)
-    finally:
-        server.terminate()
-        server.wait()
+        code = end_viewer(env, window, program)
     if code != 0:
         sys.exit(f"reload_bench: infoview ended with {code}")
     with open(frames) as lines:
@@ -112,7 +104,10 @@ def main():
     infoview = os.path.join(args.build, "front", "sdl", "infoview")
     load_before = os.getloadavg()[0]
     with tempfile.TemporaryDirectory(prefix="reload-bench-") as folder:
-        idle, latencies = run(infoview, args.saves, args.idle, folder)
+        try:
+            idle, latencies = run(infoview, args.saves, args.idle, folder)
+        except RuntimeError as error:
+            sys.exit(f"reload_bench: {error}")
     print(f"infoview on Xvfb with a pack; load average {load_before:.1f} before, "
           f"{os.getloadavg()[0]:.1f} after")
     print(f"idle CPU:       {idle * 100:.2f}% of one core while watching (goal < 3%)")

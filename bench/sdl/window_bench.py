@@ -45,23 +45,11 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xvfb_session import end_viewer, virtual_display, wait_for_window  # noqa: E402
+
 OPENING_WAITS = 192  # three fades of 64 steps of 20 ms
 OPENING_MS = OPENING_WAITS * 20
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-nolisten", "tcp",
-         "-screen", "0", "1024x768x24"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        sys.exit("window_bench: Xvfb did not start")
-    return server, ":" + number
 
 
 def host_lateness(waits, wait_s=0.020, spin_s=0.0002):
@@ -80,19 +68,6 @@ def host_lateness(waits, wait_s=0.020, spin_s=0.0002):
     return sorted(late)
 
 
-def xdotool(env, *args):
-    return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout
-
-
-def wait_for_window(env):
-    for _ in range(100):
-        found = xdotool(env, "search", "--onlyvisible", "--name", "^infoview$").split()
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    sys.exit("window_bench: no infoview window appeared")
-
-
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
@@ -100,11 +75,8 @@ def cpu_seconds(pid):
 
 
 def run(infoview, idle_s, folder):
-    server, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
     trace, frames = os.path.join(folder, "trace.jsonl"), os.path.join(folder, "frames.txt")
-    try:
+    with virtual_display() as env:
         program = subprocess.Popen([infoview, "--scale", "1", "--trace", trace,
                                     "--frame-log", frames], env=env)
         window = wait_for_window(env)
@@ -112,14 +84,7 @@ def run(infoview, idle_s, folder):
         before, started = cpu_seconds(program.pid), time.monotonic()
         host = host_lateness(round(idle_s / 0.020))
         idle = (cpu_seconds(program.pid) - before) / (time.monotonic() - started)
-        xdotool(env, "windowfocus", window)
-        xdotool(env, "key", "Escape")
-        time.sleep(2.5)  # the first fade-out; then a key ends the credits
-        xdotool(env, "key", "space")
-        code = program.wait(timeout=30)
-    finally:
-        server.terminate()
-        server.wait()
+        code = end_viewer(env, window, program)
     if code != 0:
         sys.exit(f"window_bench: infoview ended with {code}")
     with open(trace) as lines:
@@ -200,7 +165,11 @@ def main():
     infoview = os.path.join(args.build, "front", "sdl", "infoview")
     load_before = os.getloadavg()[0]
     with tempfile.TemporaryDirectory(prefix="window-bench-") as folder:
-        idle, host, events, presenter, presented, queue_dropped = run(infoview, args.idle, folder)
+        try:
+            idle, host, events, presenter, presented, queue_dropped = run(infoview, args.idle,
+                                                                          folder)
+        except RuntimeError as error:
+            sys.exit(f"window_bench: {error}")
     errors = delay_errors(events)
     late = sorted(error for error, _ in errors)
     waited_us, hit, hit_us, opening_us = opening(events, errors)
