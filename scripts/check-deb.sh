@@ -2,7 +2,8 @@
 # Installs the Debian package built by scripts/build-deb.sh into a throwaway
 # Debian root (mmdebstrap, in a temporary folder; never into this machine)
 # with apt, which brings its dependencies, and runs the installed programs
-# there.
+# there: --version, a headless shot, and contentc writing a new pack out as a
+# DOS executable and a web page from the installed templates.
 #
 # usage: scripts/check-deb.sh [SUITE]    (bookworm by default)
 set -euo pipefail
@@ -28,7 +29,7 @@ mmdebstrap --quiet --variant=apt \
   --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/'"$(basename "$deb")"' >/dev/null' \
   --customize-hook='chroot "$1" infoview --version > "$1/tmp/version.txt"' \
   --customize-hook='chroot "$1" infoview-headless --keys "wait:500 Esc" --shot 100:/tmp/shot.png' \
-  --customize-hook='chroot "$1" contentc --check /usr/share/infoview/nonexistent > /dev/null 2>&1; [ $? -eq 66 ]' \
+  --customize-hook='chroot "$1" sh -c "contentc --new /tmp/pack && contentc /tmp/pack --exe /tmp/PACK.EXE --web /tmp/site"' \
   --customize-hook='copy-out /tmp/version.txt /tmp/shot.png '"$work" \
   "$suite" "$work/root.tar"
 
