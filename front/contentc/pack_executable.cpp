@@ -30,7 +30,7 @@ bool PackExecutable(const pack::Tables& tables, const std::filesystem::path& tem
   if (!std::filesystem::is_regular_file(template_path, code)) {
     error = name +
             ": the viewer's DOS executable is not there (build it, reinstall, or name "
-            "it with --template)";
+            "it with --exe-template)";
     return false;
   }
   if (std::filesystem::file_size(template_path, code) > kMaxTemplateBytes) {
