@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "front/capture/output_files.h"
 #include "front/common/exit_codes.h"
-#include "front/contentc/write_outputs.h"
 #include "front/logo_import/import_logo.h"
 #include "pack/dac_colour.h"
 #include "pack/geometry.h"
@@ -63,7 +63,7 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
     return front::kExitBadPack;
   }
 
-  std::vector<pack::TableFile> files{{request.output, pack::EncodeIndexedPng(picture)}};
+  std::vector<capture::OutputBytes> files{{request.output, pack::EncodeIndexedPng(picture)}};
   if (!request.preview.empty()) {
     std::filesystem::path source = request.source;
     if (source.empty()) source = std::filesystem::path(request.output).parent_path();
@@ -81,7 +81,7 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
     files.push_back(
         {request.preview, pack::EncodeIndexedPng(pack::RenderPreview(loaded.tables, 0, false))});
   }
-  std::string failure = WriteOutputs(files);
+  std::string failure = capture::WriteOutputFiles(files);
   if (!failure.empty()) {
     errors << "contentc: " << failure << "\n";
     return front::kExitCannotWrite;

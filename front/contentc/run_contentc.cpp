@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "front/capture/output_files.h"
 #include "front/capture/output_folder.h"
 #include "front/common/exit_codes.h"
 #include "front/common/version.h"
@@ -9,7 +10,6 @@
 #include "front/contentc/new_pack.h"
 #include "front/contentc/pack_executable.h"
 #include "front/contentc/pack_page.h"
-#include "front/contentc/write_outputs.h"
 #include "pack/indexed_png.h"
 #include "pack/load_pack.h"
 #include "pack/preview.h"
@@ -59,7 +59,7 @@ int Compile(const Options& options, std::ostream& errors) {
     errors << "contentc: " << failure << "\n";
     return front::kExitNoTemplate;
   }
-  failure = WriteOutputs(files);
+  failure = capture::WriteOutputFiles(files);
   if (failure.empty() && !options.web.empty())
     failure = capture::WriteOutputFolder(options.web, {{"index.html", web_page}},
                                          {kPageFolderMarker, kPageFolderMarkerText});

@@ -1,4 +1,4 @@
-#include "front/contentc/write_outputs.h"
+#include "front/capture/output_files.h"
 
 #include <cstdio>
 #include <memory>
@@ -6,18 +6,18 @@
 
 #include "front/capture/output_file.h"
 
-namespace contentc {
+namespace capture {
 
-std::string WriteOutputs(const std::vector<pack::TableFile>& files) {
-  std::vector<std::unique_ptr<capture::OutputFile>> outputs;
+std::string WriteOutputFiles(const std::vector<OutputBytes>& files) {
+  std::vector<std::unique_ptr<OutputFile>> outputs;
   std::string error;
   for (const auto& [path, bytes] : files) {
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-    std::unique_ptr<capture::OutputFile> out = capture::OutputFile::Create(path.string(), error);
+    std::unique_ptr<OutputFile> out = OutputFile::Create(path.string(), error);
     if (!out) return error;
     if (std::fwrite(bytes.data(), 1, bytes.size(), out->file()) != bytes.size())
-      return capture::WriteError(path.string());
+      return WriteError(path.string());
     outputs.push_back(std::move(out));
   }
   for (auto& out : outputs)
@@ -25,4 +25,4 @@ std::string WriteOutputs(const std::vector<pack::TableFile>& files) {
   return "";
 }
 
-}  // namespace contentc
+}  // namespace capture
