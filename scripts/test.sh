@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the release build, then
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer. With
-# --deb it then also builds the Debian package, checks it with lintian and
-# installs it into a throwaway Debian root (several minutes more, and
-# Debian's mirrors must be reachable).
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# the Debian package: built, checked with lintian and installed into a
+# throwaway Debian root (Debian's mirrors must be reachable). --no-deb leaves
+# the package out (several minutes less).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-deb=false
+deb=true
 case "${1:-}" in
   "") ;;
-  --deb) deb=true ;;
+  --no-deb) deb=false ;;
   *)
-    echo "usage: scripts/test.sh [--deb]" >&2
+    echo "usage: scripts/test.sh [--no-deb]" >&2
     exit 64
     ;;
 esac
