@@ -27,25 +27,13 @@ void WindowWrite(uint16_t offset, uint8_t value) {
                : "memory");
 }
 
-// The spans move whole double words first, then the last 0-3 bytes: an
-// emulator counts each turn of a string move as an instruction. Every operand
-// is in a register: ES is pushed, which moves the stack under any operand
-// the compiler would address through ESP.
 void WindowReadSpan(uint16_t offset, uint8_t* bytes, uint16_t count) {
-  uint32_t source = offset;
-  uint32_t destination = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(bytes));
-  uint32_t dwords = count >> 2;
-  uint32_t rest = count & 3u;
-  asm volatile(
-      "movw %w[segment], %%fs\n\t"
-      "rep movsl %%fs:(%%esi), %%es:(%%edi)\n\t"
-      "movl %[rest], %%ecx\n\t"
-      "rep movsb %%fs:(%%esi), %%es:(%%edi)"
-      : "+S"(source), "+D"(destination), "+c"(dwords)
-      : [segment] "r"(kWindowASegment), [rest] "r"(rest)
-      : "memory");
+  dos::FarCopy(kWindowASegment, offset, bytes, count);
 }
 
+// Like dos::FarCopy the other way, whole double words first. Every operand
+// is in a register: ES is pushed, which moves the stack under any operand the
+// compiler would address through ESP.
 void WindowWriteSpan(uint16_t offset, const uint8_t* bytes, uint16_t count) {
   uint32_t source = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(bytes));
   uint32_t destination = offset;

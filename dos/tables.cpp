@@ -24,6 +24,11 @@ uint8_t TableByte(const uint8_t* table, uint16_t index) {
                                static_cast<uint32_t>(reinterpret_cast<uintptr_t>(table)) + index);
 }
 
+void CopyTable(const uint8_t* table, uint16_t index, uint8_t* bytes, uint16_t count) {
+  dos::FarCopy(dos_tables_segment,
+               static_cast<uint32_t>(reinterpret_cast<uintptr_t>(table)) + index, bytes, count);
+}
+
 }  // namespace
 
 uint8_t PageStoreByte(uint16_t index) {
@@ -43,4 +48,20 @@ uint8_t LogoImageByte(uint16_t index) {
 }
 uint8_t LogoPaletteByte(uint16_t index) {
   return TableByte(dos_logo_palette, index);
+}
+
+void PageStoreBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  CopyTable(dos_page_store, index, bytes, count);
+}
+void BackgroundScreenBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  CopyTable(dos_background_screen, index, bytes, count);
+}
+void CreditsScreenBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  CopyTable(dos_credits_screen, index, bytes, count);
+}
+void FontDataBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  CopyTable(dos_font_data, index, bytes, count);
+}
+void LogoImageBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  CopyTable(dos_logo_image, index, bytes, count);
 }

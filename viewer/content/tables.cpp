@@ -41,3 +41,19 @@ uint8_t LogoImageByte(uint16_t index) {
 uint8_t LogoPaletteByte(uint16_t index) {
   return active_tables.logo_palette[index];
 }
+
+void PageStoreBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  __builtin_memcpy(bytes, active_tables.page_store + index, count);
+}
+void BackgroundScreenBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  __builtin_memcpy(bytes, active_tables.background_screen + index, count);
+}
+void CreditsScreenBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  __builtin_memcpy(bytes, active_tables.credits_screen + index, count);
+}
+void FontDataBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  __builtin_memcpy(bytes, active_tables.font_data + index, count);
+}
+void LogoImageBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
+  __builtin_memcpy(bytes, active_tables.logo_image + index, count);
+}

@@ -4,19 +4,20 @@
 
 namespace viewer {
 
-void DrawCellScreen(CellScreenReader screen, uint16_t width, uint16_t height, uint16_t x0,
+void DrawCellScreen(CellScreenCopier screen, uint16_t width, uint16_t height, uint16_t x0,
                     uint16_t y0) {
+  uint8_t cells[2 * kBackgroundColumns];
   for (uint16_t r = 0; r < height; ++r) {
+    screen(static_cast<uint16_t>(2 * r * width), cells, static_cast<uint16_t>(2 * width));
     for (uint16_t c = 0; c < width; ++c) {
-      const uint16_t cell = static_cast<uint16_t>(2 * (r * width + c));
       DrawGlyph(static_cast<uint16_t>(x0 + kGlyphWidth * c),
-                static_cast<uint16_t>(y0 + kGlyphHeight * r), screen(cell + 1), screen(cell));
+                static_cast<uint16_t>(y0 + kGlyphHeight * r), cells[2 * c + 1], cells[2 * c]);
     }
   }
 }
 
 void DrawBackgroundScreen() {
-  DrawCellScreen(BackgroundScreenByte, kBackgroundColumns, kBackgroundRows, 0, 0);
+  DrawCellScreen(BackgroundScreenBytes, kBackgroundColumns, kBackgroundRows, 0, 0);
 }
 
 }  // namespace viewer

@@ -15,8 +15,9 @@ inline constexpr uint16_t kCreditsX = 128;
 inline constexpr uint16_t kCreditsY = 176;
 
 // Draws cell (c, r) of a width x height screen at (x0 + 8c, y0 + 16r), rows
-// from the top, each from the left; only ink pixels are set.
-void DrawCellScreen(CellScreenReader screen, uint16_t width, uint16_t height, uint16_t x0,
+// from the top, each from the left; only ink pixels are set. The screen is
+// copied a row of cells at a time: width <= kBackgroundColumns.
+void DrawCellScreen(CellScreenCopier screen, uint16_t width, uint16_t height, uint16_t x0,
                     uint16_t y0);
 
 // The background screen over the whole 640x480 screen.

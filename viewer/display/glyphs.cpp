@@ -11,7 +11,7 @@ uint8_t ActiveFont[kFontBytes];
 const uint8_t* FontReference;
 
 void LoadActiveFont() {
-  for (uint16_t i = 0; i < kFontBytes; ++i) ActiveFont[i] = FontDataByte(i);
+  FontDataBytes(0, ActiveFont, kFontBytes);
   FontReference = ActiveFont;
 }
 
@@ -22,10 +22,25 @@ uint8_t FontBit(uint8_t bit, uint8_t row, uint8_t ch) {
 namespace {
 
 // The ink pixels of one glyph row, bit 7 at offset; the row lies in one bank.
+// Each bit is tested on its own, left to right: a test per pixel and a write
+// per ink pixel, with no loop around them.
 void DrawInk(uint16_t offset, uint8_t bits, uint8_t colour) {
-  for (; bits != 0; bits = static_cast<uint8_t>(bits << 1), ++offset) {
-    if (bits & 0x80) platform::WindowWrite(offset, colour);
-  }
+  if (bits & 0x80) platform::WindowWrite(offset, colour);
+  if (bits & 0x40) platform::WindowWrite(static_cast<uint16_t>(offset + 1), colour);
+  if (bits & 0x20) platform::WindowWrite(static_cast<uint16_t>(offset + 2), colour);
+  if (bits & 0x10) platform::WindowWrite(static_cast<uint16_t>(offset + 3), colour);
+  if (bits & 0x08) platform::WindowWrite(static_cast<uint16_t>(offset + 4), colour);
+  if (bits & 0x04) platform::WindowWrite(static_cast<uint16_t>(offset + 5), colour);
+  if (bits & 0x02) platform::WindowWrite(static_cast<uint16_t>(offset + 6), colour);
+  if (bits & 0x01) platform::WindowWrite(static_cast<uint16_t>(offset + 7), colour);
+}
+
+// True when no row of the glyph has ink, as for the spaces that fill most of
+// a screen of cells.
+bool IsBlank(const uint8_t* glyph) {
+  uint32_t rows[kGlyphHeight / 4];
+  __builtin_memcpy(rows, glyph, sizeof rows);
+  return (rows[0] | rows[1] | rows[2] | rows[3]) == 0;
 }
 
 }  // namespace
@@ -34,7 +49,7 @@ void DrawInk(uint16_t offset, uint8_t bits, uint8_t colour) {
 // moves as a walk over the glyph's 16 rows and the line ends between them
 // would move it: to the glyph's first bank, and to the next bank once the walk
 // reaches the first byte past the boundary, even when no ink lies beyond it.
-// Rows without ink cost one test.
+// Rows without ink cost one test, glyphs without ink one test in all.
 void DrawGlyph(uint16_t x, uint16_t y, uint8_t colour, uint8_t ch) {
   constexpr uint32_t kBankBytes = 0x10000;
   const uint32_t start = RowOffsetTable[y] + x;
@@ -46,11 +61,14 @@ void DrawGlyph(uint16_t x, uint16_t y, uint8_t colour, uint8_t ch) {
   constexpr uint32_t kLastRowEnd = (kGlyphHeight - 1) * kScreenWidth + kGlyphWidth;
   if (row_start + kLastRowEnd <= kBankBytes) {
     // Every pixel in the start bank, as nearly all glyphs are.
-    for (uint16_t row = 0; row < kGlyphHeight; ++row, row_start += kScreenWidth) {
-      const uint8_t bits = glyph[row];
-      if (bits != 0) DrawInk(static_cast<uint16_t>(row_start), bits, colour);
+    if (!IsBlank(glyph)) {
+      uint16_t offset = static_cast<uint16_t>(row_start);
+      for (uint16_t row = 0; row < kGlyphHeight; ++row, offset += kScreenWidth) {
+        const uint8_t bits = glyph[row];
+        if (bits != 0) DrawInk(offset, bits, colour);
+      }
     }
-    if (row_start >= kBankBytes) MoveWindow(next_bank);
+    if (row_start + kGlyphHeight * kScreenWidth >= kBankBytes) MoveWindow(next_bank);
     return;
   }
   bool crossed = false;

@@ -16,10 +16,9 @@ constexpr uint16_t kFirstLogoEntry = 24;
 void DrawLogo(uint8_t x0, uint8_t y0) {
   for (uint16_t i = kFirstLogoEntry * 3; i < kPaletteBytes; ++i)
     BasePalette[i] = LogoPaletteByte(i);
-  uint16_t source = 0;
   uint8_t row[kLogoWidth];
   for (uint16_t r = 0; r < kLogoHeight; ++r) {
-    for (uint16_t c = 0; c < kLogoWidth; ++c) row[c] = LogoImageByte(source++);
+    LogoImageBytes(static_cast<uint16_t>(r * kLogoWidth), row, kLogoWidth);
     WriteRun(x0, static_cast<uint16_t>(y0 + r), row, kLogoWidth);
   }
 }

@@ -44,7 +44,7 @@ void PlayClosing() {
     const uint8_t* entry = BasePalette + 3 * i;
     SetDacEntry(static_cast<uint8_t>(i), entry[0], entry[1], entry[2]);
   }
-  DrawCellScreen(CreditsScreenByte, kCreditsColumns, kCreditsRows, kCreditsX, kCreditsY);
+  DrawCellScreen(CreditsScreenBytes, kCreditsColumns, kCreditsRows, kCreditsX, kCreditsY);
   WaitForCreditsKey();
   FadeOut(0);
 }

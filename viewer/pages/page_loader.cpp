@@ -10,11 +10,13 @@ namespace {
 constexpr uint16_t kRecordBytes = 2 * kTextColumns * (2 + kBodyRows);
 constexpr uint16_t kRowBytes = 2 * kTextColumns;
 
-void LoadTitleRow(TitleRow& title, uint16_t record, uint16_t row) {
-  const uint16_t start = static_cast<uint16_t>(record + row * kRowBytes);
+// The cells of one row of a record, split into characters and attributes.
+void LoadRow(uint16_t record, uint16_t row, uint8_t* chars, uint8_t* attrs) {
+  uint8_t cells[kRowBytes];
+  PageStoreBytes(static_cast<uint16_t>(record + row * kRowBytes), cells, kRowBytes);
   for (uint16_t k = 0; k < kTextColumns; ++k) {
-    title.chars[k] = PageStoreByte(static_cast<uint16_t>(start + 2 * k));
-    title.attrs[k] = PageStoreByte(static_cast<uint16_t>(start + 2 * k + 1));
+    chars[k] = cells[2 * k];
+    attrs[k] = cells[2 * k + 1];
   }
 }
 
@@ -27,12 +29,11 @@ uint8_t* AttrLayer;
 
 void LoadPage(uint8_t page) {
   const uint16_t record = static_cast<uint16_t>((page - 1) * kRecordBytes);
-  LoadTitleRow(TitleA, record, 0);
-  LoadTitleRow(TitleB, record, 1);
-  const uint16_t body = static_cast<uint16_t>(record + 2 * kRowBytes);
-  for (uint16_t i = 0; i < kTextLayerBytes; ++i) {
-    CharLayer[i] = PageStoreByte(static_cast<uint16_t>(body + 2 * i));
-    AttrLayer[i] = PageStoreByte(static_cast<uint16_t>(body + 2 * i + 1));
+  LoadRow(record, 0, TitleA.chars, TitleA.attrs);
+  LoadRow(record, 1, TitleB.chars, TitleB.attrs);
+  for (uint16_t row = 0; row < kBodyRows; ++row) {
+    const uint16_t first = static_cast<uint16_t>(row * kTextColumns);
+    LoadRow(record, static_cast<uint16_t>(2 + row), CharLayer + first, AttrLayer + first);
   }
 }
 

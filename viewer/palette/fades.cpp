@@ -6,19 +6,23 @@
 
 namespace viewer {
 
+namespace {
+
+uint8_t Lower(uint8_t a, uint8_t b) {
+  return a < b ? a : b;
+}
+
+}  // namespace
+
+// Every component starts at 0 and climbs one level a step until it reaches
+// its target, so after step s it stands at the lower of s + 1 and the target:
+// the levels are written as they come, with nothing kept between steps.
 void FadeIn(const uint8_t* palette, uint8_t first, uint8_t last, uint8_t delay_ms) {
-  uint8_t current[kPaletteBytes];
-  const uint16_t begin = static_cast<uint16_t>(3 * first);
-  const uint16_t end = static_cast<uint16_t>(3 * (last + 1));
-  for (uint16_t i = begin; i < end; ++i) current[i] = 0;
-  for (uint16_t step = 0; step < kFadeSteps; ++step) {
-    for (uint16_t j = first; j <= last; ++j) {
-      uint8_t* entry = current + 3 * j;
-      const uint8_t* target = palette + 3 * j;
-      for (uint16_t k = 0; k < 3; ++k) {
-        if (entry[k] < target[k]) ++entry[k];
-      }
-      SetDacEntry(static_cast<uint8_t>(j), entry[0], entry[1], entry[2]);
+  for (uint8_t level = 1; level <= kFadeSteps; ++level) {
+    const uint8_t* target = palette + 3 * first;
+    for (uint16_t j = first; j <= last; ++j, target += 3) {
+      SetDacEntry(static_cast<uint8_t>(j), Lower(level, target[0]), Lower(level, target[1]),
+                  Lower(level, target[2]));
     }
     platform::DelayMs(delay_ms);
   }
