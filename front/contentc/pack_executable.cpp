@@ -1,20 +1,19 @@
 #include "front/contentc/pack_executable.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
-
 #include "front/common/data_folder.h"
 #include "front/ship/exe_template.h"
+#include "front/ship/template_file.h"
 
 namespace contentc {
 
 namespace {
 
 // A DOS executable fits in conventional memory; anything larger is not one.
-constexpr std::uintmax_t kMaxTemplateBytes = 640 * 1024;
+constexpr ship::TemplateKind kExeTemplate{
+    640 * 1024,
+    "the viewer's DOS executable is not there (build it, reinstall, or name it with "
+    "--exe-template)",
+    "not the viewer's executable (larger than a DOS program can be)"};
 
 }  // namespace
 
@@ -25,28 +24,13 @@ std::filesystem::path DefaultExeTemplate() {
 
 bool PackExecutable(const pack::Tables& tables, const std::filesystem::path& template_path,
                     std::string& exe, std::string& error) {
-  const std::string name = template_path.string();
-  std::error_code code;
-  if (!std::filesystem::is_regular_file(template_path, code)) {
-    error = name +
-            ": the viewer's DOS executable is not there (build it, reinstall, or name "
-            "it with --exe-template)";
-    return false;
-  }
-  if (std::filesystem::file_size(template_path, code) > kMaxTemplateBytes) {
-    error = name + ": not the viewer's executable (larger than a DOS program can be)";
-    return false;
-  }
-  std::ifstream file(template_path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-  if (!file && !file.eof()) {
-    error = name + ": cannot read the file: " + std::strerror(errno);
-    return false;
-  }
+  std::string read;
+  if (!ship::ReadTemplate(template_path, kExeTemplate, read, error)) return false;
+  const std::vector<uint8_t> bytes(read.begin(), read.end());
   std::vector<uint8_t> segment = ship::TableSegment(tables);
   std::string problem = ship::CheckExeTemplate(bytes, segment.size());
   if (!problem.empty()) {
-    error = name + ": refused as the template for --exe: " + problem;
+    error = template_path.string() + ": refused as the template for --exe: " + problem;
     return false;
   }
   std::vector<uint8_t> filled = ship::FillExeTemplate(bytes, segment);

@@ -1,10 +1,8 @@
 #include "front/contentc/pack_page.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "front/common/data_folder.h"
 #include "front/ship/exe_template.h"
+#include "front/ship/template_file.h"
 
 namespace contentc {
 
@@ -12,7 +10,11 @@ namespace {
 
 constexpr char kGenerator[] = "<meta name=\"generator\" content=\"infoview page template 1\">";
 constexpr char kTablesPlace[] = "INFOVIEW-PACK-TABLES";
-constexpr std::uintmax_t kMaxTemplateBytes = 16 * 1024 * 1024;
+constexpr ship::TemplateKind kPageTemplate{
+    16 * 1024 * 1024,
+    "the page template is not there (build the web page with emscripten, reinstall, or name "
+    "it with --page-template)",
+    "refused as the page template: larger than a page template can be"};
 
 std::string Base64(const std::vector<uint8_t>& bytes) {
   static constexpr char kDigits[] =
@@ -39,24 +41,12 @@ std::filesystem::path DefaultPageTemplate() {
 
 bool PackPage(const pack::Tables& tables, const std::filesystem::path& template_path,
               std::string& page, std::string& error) {
-  const std::string name = template_path.string();
-  std::error_code code;
-  if (!std::filesystem::is_regular_file(template_path, code)) {
-    error = name +
-            ": the page template is not there (build the web page with emscripten, "
-            "reinstall, or name it with --page-template)";
-    return false;
-  }
-  if (std::filesystem::file_size(template_path, code) > kMaxTemplateBytes) {
-    error = name + ": refused as the page template: larger than a page template can be";
-    return false;
-  }
-  std::ifstream file(template_path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), {});
+  std::string text;
+  if (!ship::ReadTemplate(template_path, kPageTemplate, text, error)) return false;
   size_t place = text.find(kTablesPlace);
   if (text.find(kGenerator) == std::string::npos || place == std::string::npos ||
       text.find(kTablesPlace, place + 1) != std::string::npos) {
-    error = name +
+    error = template_path.string() +
             ": refused as the page template: not the viewer's page template of this "
             "version";
     return false;
