@@ -32,21 +32,26 @@ static_assert(kBackgroundColour == 0, "the masks leave colour 0 where there is n
 
 // The colours of the whole cells that columns from to to of body scan line
 // line touch, from the TextLayers; returns where column from lies in them.
-const uint8_t* BodyColours(int16_t from, int16_t to, uint8_t line, uint8_t* colours) {
-  const uint8_t glyph_row = static_cast<uint8_t>(line % kGlyphHeight);
+// The layers and the font row are taken into locals first: the stores into
+// colours could otherwise alias them and have them read again for each cell.
+const uint8_t* BodyColours(uint16_t from, uint16_t to, uint8_t line, uint8_t* colours) {
   const uint16_t row_cells = static_cast<uint16_t>((line / kGlyphHeight) * kTextColumns);
-  const uint16_t first = static_cast<uint16_t>(from / kGlyphWidth);
-  const uint16_t last = static_cast<uint16_t>(to / kGlyphWidth);
+  const uint8_t* const font = FontReference + line % kGlyphHeight;
+  const uint8_t* const chars = CharLayer + row_cells;
+  const uint8_t* const attrs = AttrLayer + row_cells;
+  const uint16_t last = to / kGlyphWidth;
   uint8_t* out = colours;
-  for (uint16_t cell = static_cast<uint16_t>(row_cells + first); cell <= row_cells + last;
-       ++cell, out += kGlyphWidth) {
-    const uint8_t bits = FontReference[CharLayer[cell] * kGlyphHeight + glyph_row];
-    const uint32_t attribute = AttrLayer[cell] * 0x01010101u;
-    uint32_t half[2];
-    __builtin_memcpy(half, kInkMasks.bytes[bits], sizeof half);
-    half[0] &= attribute;
-    half[1] &= attribute;
-    __builtin_memcpy(out, half, sizeof half);
+  for (uint16_t cell = from / kGlyphWidth; cell <= last; ++cell, out += kGlyphWidth) {
+    const uint8_t* const mask = kInkMasks.bytes[font[chars[cell] * kGlyphHeight]];
+    const uint32_t attribute = attrs[cell] * 0x01010101u;
+    uint32_t left;
+    uint32_t right;
+    __builtin_memcpy(&left, mask, sizeof left);
+    __builtin_memcpy(&right, mask + 4, sizeof right);
+    left &= attribute;
+    right &= attribute;
+    __builtin_memcpy(out, &left, sizeof left);
+    __builtin_memcpy(out + 4, &right, sizeof right);
   }
   return colours + from % kGlyphWidth;
 }
@@ -55,16 +60,20 @@ const uint8_t* BodyColours(int16_t from, int16_t to, uint8_t line, uint8_t* colo
 
 void DrawSpanForward(int16_t from, int16_t to, uint8_t line) {
   if (to < from) return;
+  const uint16_t first = static_cast<uint16_t>(from);
+  const uint16_t end = static_cast<uint16_t>(to);
   uint8_t colours[kScreenWidth];
-  WriteRun(static_cast<uint16_t>(from), static_cast<uint16_t>(line + kBodyTop),
-           BodyColours(from, to, line, colours), static_cast<uint16_t>(to - from + 1));
+  WriteRun(first, static_cast<uint16_t>(line + kBodyTop), BodyColours(first, end, line, colours),
+           static_cast<uint16_t>(end - first + 1));
 }
 
 void DrawSpanBackward(int16_t from, int16_t to, uint8_t line) {
   if (to < from) return;
+  const uint16_t first = static_cast<uint16_t>(from);
+  const uint16_t end = static_cast<uint16_t>(to);
   uint8_t colours[kScreenWidth];
-  WriteRunBackward(static_cast<uint16_t>(from), static_cast<uint16_t>(line + kBodyTop),
-                   BodyColours(from, to, line, colours), static_cast<uint16_t>(to - from + 1));
+  WriteRunBackward(first, static_cast<uint16_t>(line + kBodyTop),
+                   BodyColours(first, end, line, colours), static_cast<uint16_t>(end - first + 1));
 }
 
 }  // namespace viewer

@@ -36,7 +36,10 @@ void RunWipe(int16_t start, void (*pass)()) {
 int16_t* RowPositions;
 bool WipeFinished;
 
-void AdvanceRowsRight() {
+// A pass is compiled as one body, every call in it inlined: a slow CPU would
+// otherwise pay a handful of calls, their register saves and their argument
+// moves for each of the 192 lines, as much as the painting itself.
+[[gnu::flatten]] void AdvanceRowsRight() {
   for (uint8_t l = 0; l < kBodyLines; ++l) {
     const int16_t front = RowPositions[l];
     if (front >= kRightEdge) continue;
@@ -49,7 +52,7 @@ void AdvanceRowsRight() {
   }
 }
 
-void AdvanceRowsLeft() {
+[[gnu::flatten]] void AdvanceRowsLeft() {
   for (uint8_t l = 0; l < kBodyLines; ++l) {
     const int16_t front = RowPositions[l];
     if (front <= kLeftEdge) continue;
