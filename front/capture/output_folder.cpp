@@ -40,49 +40,79 @@ bool WriteFile(const fs::path& path, const std::string& content) {
 
 }  // namespace
 
-std::string WriteOutputFolder(const fs::path& path, const std::vector<FolderFile>& files,
-                              const FolderFile& marker) {
-  if (path.empty() || path.filename().empty() || path.filename() == "." || path.filename() == "..")
-    return Reason(path, "name a folder to write, such as out/page");
+std::unique_ptr<OutputFolder> OutputFolder::Prepare(const fs::path& path,
+                                                    const std::vector<FolderFile>& files,
+                                                    const FolderFile& marker, std::string& error) {
+  if (path.empty() || path.filename().empty() || path.filename() == "." ||
+      path.filename() == "..") {
+    error = Reason(path, "name a folder to write, such as out/page");
+    return nullptr;
+  }
   // What is there now: nothing, or an earlier output (a real folder, not a
   // link to one, with our marker).
   struct stat status;
-  bool replacing = lstat(path.c_str(), &status) == 0;
-  if (replacing && (!S_ISDIR(status.st_mode) || !HoldsMarker(path, marker)))
-    return Reason(path, "it exists and is not an earlier output of this command (no " +
-                            marker.first + " in it); remove it or name another folder");
-  if (!replacing && errno != ENOENT) return Reason(path, std::strerror(errno));
+  const bool replacing = lstat(path.c_str(), &status) == 0;
+  if (replacing && (!S_ISDIR(status.st_mode) || !HoldsMarker(path, marker))) {
+    error = Reason(path, "it exists and is not an earlier output of this command (no " +
+                             marker.first + " in it); remove it or name another folder");
+    return nullptr;
+  }
+  if (!replacing && errno != ENOENT) {
+    error = Reason(path, std::strerror(errno));
+    return nullptr;
+  }
 
   fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   std::string name = path.filename().string();
   name.insert(0, 1, '.');
   name.append(".tmp-XXXXXX");
   std::string pattern = (parent / name).string();
-  if (!mkdtemp(pattern.data())) return Reason(path, std::strerror(errno));
-  const fs::path temp(pattern);
-  std::error_code ignored;
-  auto fail = [&](const std::string& why) {
-    fs::remove_all(temp, ignored);
-    return Reason(path, why);
-  };
-  chmod(temp.c_str(), NewFolderMode());  // mkdtemp makes it private
-  for (const FolderFile& file : files) {
-    fs::path target = temp / file.first;
-    std::error_code error;
-    fs::create_directories(target.parent_path(), error);
-    if (error || !WriteFile(target, file.second)) return fail(std::strerror(errno));
+  if (!mkdtemp(pattern.data())) {
+    error = Reason(path, std::strerror(errno));
+    return nullptr;
   }
-  if (!WriteFile(temp / marker.first, marker.second)) return fail(std::strerror(errno));
+  // From here on the destructor removes the temporary folder.
+  std::unique_ptr<OutputFolder> folder(new OutputFolder(path, pattern, replacing));
+  chmod(folder->temp_.c_str(), NewFolderMode());  // mkdtemp makes it private
+  for (const FolderFile& file : files) {
+    fs::path target = folder->temp_ / file.first;
+    std::error_code code;
+    fs::create_directories(target.parent_path(), code);
+    if (code || !WriteFile(target, file.second)) {
+      error = Reason(path, std::strerror(errno));
+      return nullptr;
+    }
+  }
+  if (!WriteFile(folder->temp_ / marker.first, marker.second)) {
+    error = Reason(path, std::strerror(errno));
+    return nullptr;
+  }
+  return folder;
+}
 
-  if (!replacing) {
-    if (rename(temp.c_str(), path.c_str()) != 0) return fail(std::strerror(errno));
-    return "";
+OutputFolder::~OutputFolder() {
+  std::error_code ignored;
+  if (!committed_) fs::remove_all(temp_, ignored);
+}
+
+bool OutputFolder::Commit(std::string& error) {
+  if (!replacing_) {
+    if (rename(temp_.c_str(), path_.c_str()) != 0) {
+      error = Reason(path_, std::strerror(errno));
+      return false;
+    }
+    committed_ = true;
+    return true;
   }
   // One step: the new folder takes the name, the old one the temporary name.
-  if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0)
-    return fail(std::strerror(errno));
-  fs::remove_all(temp, ignored);
-  return "";
+  if (renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) != 0) {
+    error = Reason(path_, std::strerror(errno));
+    return false;
+  }
+  committed_ = true;
+  std::error_code ignored;
+  fs::remove_all(temp_, ignored);  // the old folder, under the temporary name now
+  return true;
 }
 
 }  // namespace capture

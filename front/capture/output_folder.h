@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,10 +18,31 @@ namespace capture {
 // file name (relative, no "..") and content
 using FolderFile = std::pair<std::string, std::string>;
 
-// Writes files, and the marker, as the folder at path. marker names the
-// marker file and its content says what wrote it. Returns "" or a one-line
-// reason naming path; nothing is left behind on failure.
-std::string WriteOutputFolder(const std::filesystem::path& path,
-                              const std::vector<FolderFile>& files, const FolderFile& marker);
+// A folder written whole under a temporary name beside path, put in place by
+// Commit. Not committed, it is removed with this object.
+class OutputFolder {
+ public:
+  // Writes files, and the marker, for the folder at path. marker names the
+  // marker file and its content says what wrote it. nullptr and a one-line
+  // reason naming path when path is not ours to replace or a write fails;
+  // nothing is left behind then.
+  static std::unique_ptr<OutputFolder> Prepare(const std::filesystem::path& path,
+                                               const std::vector<FolderFile>& files,
+                                               const FolderFile& marker, std::string& error);
+  ~OutputFolder();
+  OutputFolder(const OutputFolder&) = delete;
+  OutputFolder& operator=(const OutputFolder&) = delete;
+
+  // Puts the folder in place of the old one in one step; false with a
+  // one-line reason naming path when it cannot.
+  bool Commit(std::string& error);
+
+ private:
+  OutputFolder(std::filesystem::path path, std::filesystem::path temp, bool replacing)
+      : path_(std::move(path)), temp_(std::move(temp)), replacing_(replacing) {}
+  std::filesystem::path path_, temp_;
+  bool replacing_;
+  bool committed_ = false;
+};
 
 }  // namespace capture

@@ -59,10 +59,15 @@ int Compile(const Options& options, std::ostream& errors) {
     errors << "contentc: " << failure << "\n";
     return front::kExitNoTemplate;
   }
-  failure = capture::WriteOutputFiles(files);
-  if (failure.empty() && !options.web.empty())
-    failure = capture::WriteOutputFolder(options.web, {{"index.html", web_page}},
-                                         {kPageFolderMarker, kPageFolderMarkerText});
+  // The page's folder is written whole before any file is put in place, so
+  // that a folder that cannot be written leaves every output as it was.
+  std::unique_ptr<capture::OutputFolder> page_folder;
+  if (!options.web.empty())
+    page_folder =
+        capture::OutputFolder::Prepare(options.web, {{"index.html", web_page}},
+                                       {kPageFolderMarker, kPageFolderMarkerText}, failure);
+  if (failure.empty()) failure = capture::WriteOutputFiles(files);
+  if (failure.empty() && page_folder) page_folder->Commit(failure);
   if (!failure.empty()) {
     errors << "contentc: " << failure << "\n";
     return front::kExitCannotWrite;

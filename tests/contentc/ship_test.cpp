@@ -95,12 +95,16 @@ TEST_F(Shipping, ForeignOrBrokenTemplatesAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(Read(dir_ / "OLD.EXE"), "an earlier executable");
     EXPECT_FALSE(fs::exists(dir_ / "new"));
   }
-  // A folder that only looks like an earlier output is not replaced.
+  // A folder that only looks like an earlier output is not replaced, and the
+  // executable asked for in the same run is not written either.
   if (fs::exists(PAGE_TEMPLATE)) {
-    testsupport::RunOutput run =
-        Contentc({dir_ / "pack", "--web", dir_ / "web", "--page-template", PAGE_TEMPLATE});
+    std::vector<std::string> args{dir_ / "pack", "--web", dir_ / "web", "--page-template",
+                                  PAGE_TEMPLATE};
+    if (fs::exists(INFOVIEW_EXE)) args.insert(args.end(), {"--exe", dir_ / "OLD.EXE"});
+    testsupport::RunOutput run = Contentc(args);
     EXPECT_EQ(run.exit_code, front::kExitCannotWrite) << run.err;
     EXPECT_EQ(Read(dir_ / "web/.infoview-web"), "not quite the marker");
+    EXPECT_EQ(Read(dir_ / "OLD.EXE"), "an earlier executable");
   }
   std::vector<std::string> left = dir_.Files();
   std::sort(left.begin(), left.end());
