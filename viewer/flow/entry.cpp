@@ -24,12 +24,10 @@ namespace {
 // Decimal, not 400 KB: exactly 400000 bytes runs.
 constexpr uint32_t kRequiredFreeMemory = 400000;
 constexpr uint8_t kTextMode = 0x03;
-constexpr uint8_t kNoMemoryExit = 1;
-constexpr uint8_t kNoSvgaExit = 2;
 
 uint8_t RefuseWithoutSvga() {
   platform::ConsoleLine("Get a SVGA bud!");
-  return kNoSvgaExit;
+  return kExitNoSvga;
 }
 
 // The heap buffers of the whole run, in this order; they are never released.
@@ -63,7 +61,7 @@ uint8_t ViewerMain() {
   BuildRowTable();
   if (platform::FreeMemory() < kRequiredFreeMemory) {
     platform::ConsoleLine("I need 400k of RAM please!");
-    return kNoMemoryExit;
+    return kExitNoMemory;
   }
   // A BIOS without VBE leaves the block as it was: start from zeros, as a
   // freshly loaded program does, also when the viewer runs again in one process.
@@ -83,5 +81,5 @@ uint8_t ViewerMain() {
   RunMainLoop();
   PlayClosing();
   platform::BiosSetMode(kTextMode);
-  return 0;
+  return kExitDone;
 }
