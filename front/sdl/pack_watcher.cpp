@@ -17,7 +17,17 @@ constexpr uint32_t kFolderEvents = IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_C
                                    IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF |
                                    IN_ONLYDIR;
 
+// In the folder above the pack: the pack's name coming and going.
+constexpr uint32_t kParentEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
+
 using SteadyClock = std::chrono::steady_clock;
+
+// The pack folder's path without a trailing "/" or "." left, so that its
+// last component names it in the folder above.
+std::filesystem::path Normal(const std::filesystem::path& folder) {
+  std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
+  return path.has_filename() || !path.has_parent_path() ? path : path.parent_path();
+}
 
 }  // namespace
 
@@ -33,18 +43,21 @@ std::unique_ptr<PackWatcher> PackWatcher::Start(const std::filesystem::path& fol
   }
   std::unique_ptr<PackWatcher> watcher(
       new PackWatcher(folder, std::move(on_load), inotify_fd, stop_fd));
-  watcher->folder_watch_ = inotify_add_watch(inotify_fd, folder.c_str(), kFolderEvents);
+  watcher->WatchPack();
   if (watcher->folder_watch_ < 0) {
     error = "cannot watch " + folder.string() + ": " + std::strerror(errno);
     return nullptr;
   }
-  watcher->WatchPages();
+  // Without it the pack is still watched, only not once made again.
+  const std::filesystem::path parent = Normal(folder).parent_path();
+  watcher->parent_watch_ = inotify_add_watch(inotify_fd, parent.c_str(), kParentEvents);
   watcher->thread_ = std::thread([w = watcher.get()] { w->Run(); });
   return watcher;
 }
 
 PackWatcher::PackWatcher(std::filesystem::path folder, OnLoad on_load, int inotify_fd, int stop_fd)
     : folder_(std::move(folder)),
+      folder_name_(Normal(folder_).filename().string()),
       on_load_(std::move(on_load)),
       inotify_fd_(inotify_fd),
       stop_fd_(stop_fd) {}
@@ -62,10 +75,23 @@ PackWatcher::~PackWatcher() {
   close(stop_fd_);
 }
 
+// A folder made again at the pack's path is another folder: the watches of
+// the one that went are dropped.
+void PackWatcher::WatchPack() {
+  if (folder_watch_ >= 0) inotify_rm_watch(inotify_fd_, folder_watch_);
+  folder_watch_ = inotify_add_watch(inotify_fd_, folder_.c_str(), kFolderEvents);
+  WatchPages();
+}
+
 // Also after pages/ was made, or removed and made again; a pack without it
 // simply has no pages (a problem the compile names).
 void PackWatcher::WatchPages() {
+  if (pages_watch_ >= 0) inotify_rm_watch(inotify_fd_, pages_watch_);
   pages_watch_ = inotify_add_watch(inotify_fd_, (folder_ / "pages").c_str(), kFolderEvents);
+}
+
+bool PackWatcher::IsAboutPack(const inotify_event& event) const {
+  return event.wd == parent_watch_ && event.len > 0 && folder_name_ == event.name;
 }
 
 bool PackWatcher::TakeEvents() {
@@ -79,12 +105,17 @@ bool PackWatcher::TakeEvents() {
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       if (event->mask & IN_IGNORED) {
         if (event->wd == pages_watch_) pages_watch_ = -1;
+        if (event->wd == folder_watch_) folder_watch_ = -1;
         continue;
       }
-      changed = true;
-      if (event->wd == folder_watch_ && event->len > 0 && std::strcmp(event->name, "pages") == 0) {
+      if (event->wd == parent_watch_) {
+        if (!IsAboutPack(*event)) continue;
+        if (event->mask & (IN_CREATE | IN_MOVED_TO)) WatchPack();
+      } else if (event->wd == folder_watch_ && event->len > 0 &&
+                 std::strcmp(event->name, "pages") == 0) {
         WatchPages();
       }
+      changed = true;
     }
   }
   return changed;

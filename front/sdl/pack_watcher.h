@@ -4,7 +4,9 @@
 // Editors save in many ways: in place, truncating first, or into a temporary
 // file renamed over the old one; files come and go. So the folders are
 // watched (the pack's and its pages/, also when pages/ appears later), never
-// the files, and any change in them counts. The pack is compiled once nothing
+// the files, and any change in them counts. The folder above the pack is
+// watched for the pack's own name, so that a pack folder deleted or moved
+// away and made again (unpacked anew, say) is watched again. The pack is compiled once nothing
 // has changed for a short quiet moment. A pack that compiles is reported at
 // once; one that fails is compiled again a moment later and reported only if
 // it still fails and nothing changed meanwhile, so that a file caught half
@@ -17,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+struct inotify_event;
 
 #include "pack/load_pack.h"
 
@@ -44,12 +48,18 @@ class PackWatcher {
   void Run();
   // Reads every waiting event; true when any of them is a change.
   bool TakeEvents();
+  // (Re)watches the pack folder and its pages/ at their paths.
+  void WatchPack();
   void WatchPages();
+  // Whether an event in the folder above the pack is about the pack.
+  bool IsAboutPack(const inotify_event& event) const;
 
   const std::filesystem::path folder_;
+  const std::string folder_name_;  // its last component
   const OnLoad on_load_;
   const int inotify_fd_;
   const int stop_fd_;
+  int parent_watch_ = -1;
   int folder_watch_ = -1;
   int pages_watch_ = -1;
   std::thread thread_;

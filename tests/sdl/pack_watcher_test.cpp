@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -137,6 +138,46 @@ TEST_F(Watched, APagesFolderMadeAfterTheStartIsWatchedToo) {
   const size_t before = reports_.count();
   testsupport::EditFile(pack_ / "pages/02.txt", "Harbour Lights", "Harbour Light!");
   ASSERT_EQ(reports_.WaitFor(before).size(), 1u);
+}
+
+TEST_F(Watched, APackFolderMadeAgainIsWatchedAgain) {
+  const fs::path aside = dir_ / "aside";
+  const struct {
+    const char* how;
+    std::function<void()> take_away, bring_back;
+  } ways[] = {
+      {"moved away and back", [&] { fs::rename(pack_, aside); }, [&] { fs::rename(aside, pack_); }},
+      {"deleted and copied again",
+       [&] {
+         fs::copy(pack_, aside, fs::copy_options::recursive);
+         fs::remove_all(pack_);
+       },
+       [&] {
+         fs::copy(aside, pack_, fs::copy_options::recursive);
+         fs::remove_all(aside);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    size_t before = reports_.count();
+    way.take_away();
+    std::vector<pack::LoadResult> got = reports_.WaitFor(before);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back().status, pack::LoadStatus::kNoFolder);
+    before = reports_.count();
+    way.bring_back();
+    got = reports_.WaitFor(before);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back().status, pack::LoadStatus::kOk);
+    // A save in the folder made again is seen.
+    before = reports_.count();
+    testsupport::EditFile(pack_ / "pages/02.txt", "Harbour Lights", "Harbour Light!");
+    got = reports_.WaitFor(before);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back().status, pack::LoadStatus::kOk);
+    testsupport::EditFile(pack_ / "pages/02.txt", "Harbour Light!", "Harbour Lights");
+    reports_.WaitFor(reports_.count());
+  }
 }
 
 TEST_F(Watched, AFailureIsReportedOnlyWhenItLasts) {
