@@ -29,12 +29,13 @@ void SetFadeStep(uint8_t c) {
   }
 }
 
-uint8_t ClearedColour(uint8_t colour) {
-  return (colour == kDarkToBackground || colour == kLightToBackground) ? kBackgroundColour : colour;
-}
-
-uint8_t RecolouredColour(uint8_t colour) {
+// What the fade leaves of a title pixel: the colours that faded out become
+// background, those that faded in or stayed become ink again.
+uint8_t SettledColour(uint8_t colour) {
   switch (colour) {
+    case kDarkToBackground:
+    case kLightToBackground:
+      return kBackgroundColour;
     case kBackgroundToDark:
     case kLightToDark:
     case kDarkStays:
@@ -48,25 +49,25 @@ uint8_t RecolouredColour(uint8_t colour) {
   }
 }
 
-// Rewrites, line by line and both bands in turn, every pixel that map changes:
-// each band's line is read, mapped through a table of map and written back
-// whole. Both bands lie in the same 64 KB bank, so the window moves as it
-// would for a walk of the two bands column by column.
-void MapTitlePixels(uint8_t (*map)(uint8_t)) {
+// Rewrites, line by line and both bands in turn, every pixel that
+// SettledColour changes: each band's line is read, mapped through a table
+// and written back whole. Both bands lie in the same 64 KB bank, so the
+// window moves as it would for a walk of the two bands column by column.
+void SettleTitlePixels() {
   uint8_t table[256];
-  for (uint16_t c = 0; c < 256; ++c) table[c] = map(static_cast<uint8_t>(c));
+  for (uint16_t c = 0; c < 256; ++c) table[c] = SettledColour(static_cast<uint8_t>(c));
+  static_assert(kBackgroundColour == 0, "sixteen zero bytes are sixteen pixels of background");
   uint8_t colours[kScreenWidth];
   for (uint16_t i = 0; i < kTitleHeight; ++i) {
     for (const uint16_t top : kTitleTops) {
       const uint16_t line = static_cast<uint16_t>(top + i);
       ReadRun(0, line, colours, kScreenWidth);
-      for (uint16_t x = 0; x < kScreenWidth; x = static_cast<uint16_t>(x + 4)) {
-        // Four pixels of background at a time, most of a band, when the map
-        // keeps the background.
-        uint32_t four;
-        __builtin_memcpy(&four, colours + x, sizeof four);
-        if (four == 0 && table[0] == 0) continue;
-        for (uint16_t k = x; k < x + 4; ++k) colours[k] = table[colours[k]];
+      for (uint16_t x = 0; x < kScreenWidth; x = static_cast<uint16_t>(x + 16)) {
+        // Sixteen pixels of background at a time, most of a band, stay.
+        uint32_t group[4];
+        __builtin_memcpy(group, colours + x, sizeof group);
+        if ((group[0] | group[1] | group[2] | group[3]) == 0) continue;
+        for (uint16_t k = x; k < x + 16; ++k) colours[k] = table[colours[k]];
       }
       WriteRun(0, line, colours, kScreenWidth);
     }
@@ -75,15 +76,18 @@ void MapTitlePixels(uint8_t (*map)(uint8_t)) {
 
 }  // namespace
 
+// Clearing the colours that faded out and recolouring the others is one pass
+// over the bands, made before the two entries that faded out get their greys
+// back: no wait, and so no retrace, lies between these steps, so every
+// retrace sees what it saw when they came one after another.
 void CrossFadeTitles(uint8_t delay_ms) {
   for (uint8_t step = 0; step < kCrossFadeSteps; ++step) {
     SetFadeStep(static_cast<uint8_t>(2 * step));
     platform::DelayMs(delay_ms);
   }
-  MapTitlePixels(ClearedColour);
+  SettleTitlePixels();
   SetGrey(kDarkToBackground, kDarkGrey);
   SetGrey(kLightToBackground, kLightGrey);
-  MapTitlePixels(RecolouredColour);
 }
 
 }  // namespace viewer
