@@ -67,9 +67,11 @@ const uint8_t* InkTable(uint8_t attribute) {
 // True when the eight pixels from pixel on all show the background.
 bool IsBackground(const uint8_t* pixel) {
   static_assert(kBackgroundColour == 0, "a cell of background is eight zero bytes");
-  uint32_t half[2];
-  __builtin_memcpy(half, pixel, sizeof half);
-  return (half[0] | half[1]) == 0;
+  uint32_t left;
+  uint32_t right;
+  __builtin_memcpy(&left, pixel, sizeof left);
+  __builtin_memcpy(&right, pixel + 4, sizeof right);
+  return (left | right) == 0;
 }
 
 }  // namespace
@@ -81,19 +83,22 @@ void ComposeTitleRow(uint8_t y, const TitleRow& title) {
   for (uint8_t i = 0; i < kTitleHeight; ++i) {
     const uint16_t line = static_cast<uint16_t>(y - kTitleHeight + i);
     ReadRun(0, line, colours, kScreenWidth);
+    const uint8_t* const font = FontReference + i;  // this glyph row of every glyph
     uint8_t* pixel = colours;
     for (uint16_t cell = 0; cell < kTextColumns; ++cell) {
-      uint8_t bits = FontReference[title.chars[cell] * kGlyphHeight + i];
+      const uint8_t bits = font[title.chars[cell] * kGlyphHeight];
       // Background staying background, most of a title band, stays as it is.
       if (bits == 0 && IsBackground(pixel)) {
         pixel += kGlyphWidth;
         continue;
       }
-      const uint8_t* ink = InkTable(title.attrs[cell]);
-      for (uint8_t k = 0; k < kGlyphWidth; ++k, ++pixel) {
-        *pixel = (bits & 0x80) ? ink[*pixel] : kTransitions.plain[*pixel];
-        bits = static_cast<uint8_t>(bits << 1);
+      const uint8_t* const ink = InkTable(title.attrs[cell]);
+      // Unrolled: a loop would cost as much again as the pixels themselves.
+#pragma GCC unroll 8
+      for (uint8_t k = 0; k < kGlyphWidth; ++k) {
+        pixel[k] = (bits & (0x80 >> k)) ? ink[pixel[k]] : kTransitions.plain[pixel[k]];
       }
+      pixel += kGlyphWidth;
     }
     WriteRun(0, line, colours, kScreenWidth);
   }
