@@ -38,6 +38,20 @@ Run SplitRun(uint16_t x, uint16_t y, uint16_t count) {
           static_cast<uint16_t>(count < room ? count : room)};
 }
 
+// Walks a run left to right: span(offset, done, part) for the part in the
+// run's first bank, then, with the window moved on, for the rest. done counts
+// the run's pixels before the part.
+template <typename Span>
+void ForEachPart(uint16_t x, uint16_t y, uint16_t count, Span span) {
+  if (count == 0) return;
+  const Run run = SplitRun(x, y, count);
+  ShowBank(run.bank);
+  span(run.offset, uint16_t{0}, run.head);
+  if (run.head == count) return;
+  ShowBank(static_cast<uint16_t>(run.bank + 1));
+  span(uint16_t{0}, run.head, static_cast<uint16_t>(count - run.head));
+}
+
 }  // namespace
 
 void PutPixel(uint16_t x, uint16_t y, uint8_t colour) {
@@ -49,33 +63,21 @@ uint8_t GetPixel(uint16_t x, uint16_t y) {
 }
 
 void ReadRun(uint16_t x, uint16_t y, uint8_t* colours, uint16_t count) {
-  if (count == 0) return;
-  const Run run = SplitRun(x, y, count);
-  ShowBank(run.bank);
-  platform::WindowReadSpan(run.offset, colours, run.head);
-  if (run.head == count) return;
-  ShowBank(static_cast<uint16_t>(run.bank + 1));
-  platform::WindowReadSpan(0, colours + run.head, static_cast<uint16_t>(count - run.head));
+  ForEachPart(x, y, count, [colours](uint16_t offset, uint16_t done, uint16_t part) {
+    platform::WindowReadSpan(offset, colours + done, part);
+  });
 }
 
 void WriteRun(uint16_t x, uint16_t y, const uint8_t* colours, uint16_t count) {
-  if (count == 0) return;
-  const Run run = SplitRun(x, y, count);
-  ShowBank(run.bank);
-  platform::WindowWriteSpan(run.offset, colours, run.head);
-  if (run.head == count) return;
-  ShowBank(static_cast<uint16_t>(run.bank + 1));
-  platform::WindowWriteSpan(0, colours + run.head, static_cast<uint16_t>(count - run.head));
+  ForEachPart(x, y, count, [colours](uint16_t offset, uint16_t done, uint16_t part) {
+    platform::WindowWriteSpan(offset, colours + done, part);
+  });
 }
 
 void FillRun(uint16_t x, uint16_t y, uint8_t colour, uint16_t count) {
-  if (count == 0) return;
-  const Run run = SplitRun(x, y, count);
-  ShowBank(run.bank);
-  platform::WindowFill(run.offset, colour, run.head);
-  if (run.head == count) return;
-  ShowBank(static_cast<uint16_t>(run.bank + 1));
-  platform::WindowFill(0, colour, static_cast<uint16_t>(count - run.head));
+  ForEachPart(x, y, count, [colour](uint16_t offset, uint16_t, uint16_t part) {
+    platform::WindowFill(offset, colour, part);
+  });
 }
 
 void WriteRunBackward(uint16_t x, uint16_t y, const uint8_t* colours, uint16_t count) {
