@@ -4,6 +4,7 @@
 #include "viewer/content/tables.h"
 #include "viewer/display/row_table.h"
 #include "viewer/display/window.h"
+#include "viewer/display/zero_bytes.h"
 
 namespace viewer {
 
@@ -35,14 +36,6 @@ void DrawInk(uint16_t offset, uint8_t bits, uint8_t colour) {
   if (bits & 0x01) platform::WindowWrite(static_cast<uint16_t>(offset + 7), colour);
 }
 
-// True when no row of the glyph has ink, as for the spaces that fill most of
-// a screen of cells.
-bool IsBlank(const uint8_t* glyph) {
-  uint32_t rows[kGlyphHeight / 4];
-  __builtin_memcpy(rows, glyph, sizeof rows);
-  return (rows[0] | rows[1] | rows[2] | rows[3]) == 0;
-}
-
 }  // namespace
 
 // A glyph spans 9,608 bytes, so it meets at most one bank boundary. The window
@@ -61,7 +54,7 @@ void DrawGlyph(uint16_t x, uint16_t y, uint8_t colour, uint8_t ch) {
   constexpr uint32_t kLastRowEnd = (kGlyphHeight - 1) * kScreenWidth + kGlyphWidth;
   if (row_start + kLastRowEnd <= kBankBytes) {
     // Every pixel in the start bank, as nearly all glyphs are.
-    if (!IsBlank(glyph)) {
+    if (!AllZero<kGlyphHeight>(glyph)) {  // a blank glyph, as most cells of a screen
       uint16_t offset = static_cast<uint16_t>(row_start);
       for (uint16_t row = 0; row < kGlyphHeight; ++row, offset += kScreenWidth) {
         const uint8_t bits = glyph[row];

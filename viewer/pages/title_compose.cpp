@@ -3,6 +3,7 @@
 #include "viewer/display/glyphs.h"
 #include "viewer/display/pixels.h"
 #include "viewer/display/row_table.h"
+#include "viewer/display/zero_bytes.h"
 #include "viewer/pages/transition_colours.h"
 
 namespace viewer {
@@ -64,15 +65,7 @@ const uint8_t* InkTable(uint8_t attribute) {
   return kTransitions.ink[2];
 }
 
-// True when the eight pixels from pixel on all show the background.
-bool IsBackground(const uint8_t* pixel) {
-  static_assert(kBackgroundColour == 0, "a cell of background is eight zero bytes");
-  uint32_t left;
-  uint32_t right;
-  __builtin_memcpy(&left, pixel, sizeof left);
-  __builtin_memcpy(&right, pixel + 4, sizeof right);
-  return (left | right) == 0;
-}
+static_assert(kBackgroundColour == 0, "a cell of background is eight zero bytes");
 
 }  // namespace
 
@@ -88,7 +81,7 @@ void ComposeTitleRow(uint8_t y, const TitleRow& title) {
     for (uint16_t cell = 0; cell < kTextColumns; ++cell) {
       const uint8_t bits = font[title.chars[cell] * kGlyphHeight];
       // Background staying background, most of a title band, stays as it is.
-      if (bits == 0 && IsBackground(pixel)) {
+      if (bits == 0 && AllZero<kGlyphWidth>(pixel)) {
         pixel += kGlyphWidth;
         continue;
       }

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "viewer/display/pixels.h"
 #include "viewer/display/row_table.h"
+#include "viewer/display/zero_bytes.h"
 #include "viewer/pages/title_compose.h"
 #include "viewer/pages/transition_colours.h"
 #include "viewer/palette/base_palette.h"
@@ -31,7 +32,7 @@ void SetFadeStep(uint8_t c) {
 
 // What the fade leaves of a title pixel: the colours that faded out become
 // background, those that faded in or stayed become ink again.
-uint8_t SettledColour(uint8_t colour) {
+constexpr uint8_t SettledColour(uint8_t colour) {
   switch (colour) {
     case kDarkToBackground:
     case kLightToBackground:
@@ -49,13 +50,24 @@ uint8_t SettledColour(uint8_t colour) {
   }
 }
 
+// SettledColour as a look-up table of the colour.
+struct ColourMap {
+  uint8_t colours[256];
+};
+
+constexpr ColourMap MakeSettledColours() {
+  ColourMap map{};
+  for (uint16_t c = 0; c < 256; ++c) map.colours[c] = SettledColour(static_cast<uint8_t>(c));
+  return map;
+}
+
+constexpr ColourMap kSettled = MakeSettledColours();
+
 // Rewrites, line by line and both bands in turn, every pixel that
-// SettledColour changes: each band's line is read, mapped through a table
+// SettledColour changes: each band's line is read, mapped through kSettled
 // and written back whole. Both bands lie in the same 64 KB bank, so the
 // window moves as it would for a walk of the two bands column by column.
 void SettleTitlePixels() {
-  uint8_t table[256];
-  for (uint16_t c = 0; c < 256; ++c) table[c] = SettledColour(static_cast<uint8_t>(c));
   static_assert(kBackgroundColour == 0, "sixteen zero bytes are sixteen pixels of background");
   uint8_t colours[kScreenWidth];
   for (uint16_t i = 0; i < kTitleHeight; ++i) {
@@ -64,10 +76,8 @@ void SettleTitlePixels() {
       ReadRun(0, line, colours, kScreenWidth);
       for (uint16_t x = 0; x < kScreenWidth; x = static_cast<uint16_t>(x + 16)) {
         // Sixteen pixels of background at a time, most of a band, stay.
-        uint32_t group[4];
-        __builtin_memcpy(group, colours + x, sizeof group);
-        if ((group[0] | group[1] | group[2] | group[3]) == 0) continue;
-        for (uint16_t k = x; k < x + 16; ++k) colours[k] = table[colours[k]];
+        if (AllZero<16>(colours + x)) continue;
+        for (uint16_t k = x; k < x + 16; ++k) colours[k] = kSettled.colours[colours[k]];
       }
       WriteRun(0, line, colours, kScreenWidth);
     }
