@@ -5,7 +5,7 @@
 // The signature after them makes the executable a template that contentc
 // fills with another pack's tables without a compiler: the magic, the file
 // offset of the tables (right after the 32-byte header) and their size. The
-// layout below is that contract; front/ship/exe_template.h checks it.
+// layout below is that contract; ship/exe_template.h checks it.
 
         .section .tables, "a"
 

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <vector>
 
-#include "front/common/keys.h"
-#include "front/common/run_viewer.h"
+#include "host/keys/keys.h"
+#include "host/run/run_viewer.h"
 #include "machine/binding.h"
 #include "machine/clock.h"
 #include "platform/platform.h"
@@ -44,10 +44,10 @@ class SessionDriver : public reliability::WaitWatcher {
     turn_starts_.push_back(Clock::now());
     const int turn = static_cast<int>(turn_starts_.size());
     if (turn <= kPageChanges) {
-      pc_.ScheduleKey(pc_.NowUs(), *front::KeyByName(turn <= kPageChanges / 2 ? "Right" : "Left"));
+      pc_.ScheduleKey(pc_.NowUs(), *host::KeyByName(turn <= kPageChanges / 2 ? "Right" : "Left"));
     } else if (turn == kPageChanges + 2) {
-      pc_.ScheduleKey(pc_.NowUs(), *front::KeyByName("Esc"));
-      pc_.ScheduleKey(pc_.NowUs() + kCreditsKeyAfterUs, *front::KeyByName("Space"));
+      pc_.ScheduleKey(pc_.NowUs(), *host::KeyByName("Esc"));
+      pc_.ScheduleKey(pc_.NowUs() + kCreditsKeyAfterUs, *host::KeyByName("Space"));
     }
   }
   void BeforePortIn(uint16_t) override {}
@@ -63,7 +63,7 @@ class SessionDriver : public reliability::WaitWatcher {
 };
 
 struct Session {
-  front::RunResult result;
+  host::RunResult result;
   Clock::duration page_changes;
 };
 
@@ -72,7 +72,7 @@ Session RunSession() {
   machine::Pc pc(machine::Config{}, clock);
   SessionDriver driver(pc);
   reliability::WatchWaits watch(driver);
-  const front::RunResult result = front::RunViewer(pc);
+  const host::RunResult result = host::RunViewer(pc);
   return {result, driver.PageChangeTime()};
 }
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "front/common/keys.h"
-#include "front/common/run_viewer.h"
+#include "host/keys/keys.h"
+#include "host/run/run_viewer.h"
 #include "machine/clock.h"
 #include "tests/reliability/session_checker.h"
 
@@ -51,7 +51,7 @@ machine::Keystroke NextDirection(uint32_t& state) {
   state ^= state << 13;
   state ^= state >> 17;
   state ^= state << 5;
-  return *front::KeyByName(state % 3 == 0 ? "Left" : "Right");
+  return *host::KeyByName(state % 3 == 0 ? "Left" : "Right");
 }
 
 bool Flat(const std::vector<Sample>& samples, bool check_resident) {
@@ -95,15 +95,15 @@ int main(int argc, char** argv) {
       checker.Type(now_us, NextDirection(random_state));
       ++typed;
     } else if (typed == page_changes && done == page_changes) {
-      checker.Type(now_us, *front::KeyByName("Esc"));
-      checker.Type(now_us + kCreditsKeyAfterUs, *front::KeyByName("Space"));
+      checker.Type(now_us, *host::KeyByName("Esc"));
+      checker.Type(now_us + kCreditsKeyAfterUs, *host::KeyByName("Space"));
       ++typed;
     }
   });
-  front::RunResult result;
+  host::RunResult result;
   {
     reliability::WatchWaits watch(checker);
-    result = front::RunViewer(pc);
+    result = host::RunViewer(pc);
   }
   checker.Finish(result);
 

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "front/capture/output_files.h"
-#include "front/common/exit_codes.h"
-#include "front/logo_import/import_logo.h"
+#include "host/cli/exit_codes.h"
+#include "host/output/output_files.h"
 #include "pack/dac_colour.h"
 #include "pack/geometry.h"
 #include "pack/load_pack.h"
 #include "pack/logo_rules.h"
 #include "pack/preview.h"
+#include "ship/logo_import/import_logo.h"
 
 namespace contentc {
 
@@ -49,7 +49,7 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
                                    pack::kFirstLogoColour, pack::kFirstFadeColours);
   } catch (const logo_import::ImportError& e) {
     errors << "contentc: " << e.what() << "\n";
-    return e.unreadable() ? front::kExitNoPack : front::kExitBadPack;
+    return e.unreadable() ? host::kExitNoPack : host::kExitBadPack;
   }
   pack::IndexedImage picture = LogoPicture(logo);
   pack::LogoTables tables;
@@ -60,10 +60,10 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
   if (!problems.empty()) {
     for (const pack::Problem& problem : problems.Sorted())
       errors << "contentc: the imported logo breaks a rule: " << problem.Describe() << "\n";
-    return front::kExitBadPack;
+    return host::kExitBadPack;
   }
 
-  std::vector<capture::OutputBytes> files{{request.output, pack::EncodeIndexedPng(picture)}};
+  std::vector<host::OutputBytes> files{{request.output, pack::EncodeIndexedPng(picture)}};
   if (!request.preview.empty()) {
     std::filesystem::path source = request.source;
     if (source.empty()) source = std::filesystem::path(request.output).parent_path();
@@ -73,18 +73,17 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
       errors << "contentc: the preview shows the pack in " << source.string()
              << ", which does not load (name another with --source):\n";
       for (const pack::Problem& problem : loaded.problems) errors << problem.Describe() << "\n";
-      return loaded.status == pack::LoadStatus::kNoFolder ? front::kExitNoPack
-                                                          : front::kExitBadPack;
+      return loaded.status == pack::LoadStatus::kNoFolder ? host::kExitNoPack : host::kExitBadPack;
     }
     loaded.tables.logo = tables.image;
     loaded.tables.logo_palette = tables.palette;
     files.push_back(
         {request.preview, pack::EncodeIndexedPng(pack::RenderPreview(loaded.tables, 0, false))});
   }
-  std::string failure = capture::WriteOutputFiles(files);
+  std::string failure = host::WriteOutputFiles(files);
   if (!failure.empty()) {
     errors << "contentc: " << failure << "\n";
-    return front::kExitCannotWrite;
+    return host::kExitCannotWrite;
   }
 
   out << request.output << ": " << pack::kLogoWidth << "x" << pack::kLogoHeight << " logo from "

@@ -2,18 +2,18 @@
 
 #include <CLI/CLI.hpp>
 
-#include "front/capture/output_files.h"
-#include "front/capture/output_folder.h"
-#include "front/common/exit_codes.h"
-#include "front/common/version.h"
 #include "front/contentc/import_logo_command.h"
 #include "front/contentc/new_pack.h"
-#include "front/contentc/pack_executable.h"
-#include "front/contentc/pack_page.h"
+#include "host/cli/exit_codes.h"
+#include "host/cli/version.h"
+#include "host/output/output_files.h"
+#include "host/output/output_folder.h"
 #include "pack/indexed_png.h"
 #include "pack/load_pack.h"
 #include "pack/preview.h"
 #include "pack/table_files.h"
+#include "ship/executable.h"
+#include "ship/web_page.h"
 
 namespace contentc {
 
@@ -29,8 +29,8 @@ struct Options {
 int Compile(const Options& options, std::ostream& errors) {
   pack::LoadResult loaded = pack::LoadPack(options.source);
   for (const pack::Problem& problem : loaded.problems) errors << problem.Describe() << "\n";
-  if (loaded.status == pack::LoadStatus::kNoFolder) return front::kExitNoPack;
-  if (loaded.status == pack::LoadStatus::kBadPack) return front::kExitBadPack;
+  if (loaded.status == pack::LoadStatus::kNoFolder) return host::kExitNoPack;
+  if (loaded.status == pack::LoadStatus::kBadPack) return host::kExitBadPack;
   if (options.check) return 0;
 
   std::vector<pack::TableFile> files =
@@ -41,36 +41,37 @@ int Compile(const Options& options, std::ostream& errors) {
   std::string failure;
   if (!options.exe.empty()) {
     std::string exe;
-    if (!PackExecutable(loaded.tables,
-                        options.exe_template.empty() ? DefaultExeTemplate()
-                                                     : std::filesystem::path(options.exe_template),
-                        exe, failure)) {
+    if (!ship::PackExecutable(loaded.tables,
+                              options.exe_template.empty()
+                                  ? ship::DefaultExeTemplate()
+                                  : std::filesystem::path(options.exe_template),
+                              exe, failure)) {
       errors << "contentc: " << failure << "\n";
-      return front::kExitNoTemplate;
+      return host::kExitNoTemplate;
     }
     files.push_back({options.exe, std::move(exe)});
   }
   std::string web_page;
   if (!options.web.empty() &&
-      !PackPage(loaded.tables,
-                options.page_template.empty() ? DefaultPageTemplate()
-                                              : std::filesystem::path(options.page_template),
-                web_page, failure)) {
+      !ship::PackPage(loaded.tables,
+                      options.page_template.empty() ? ship::DefaultPageTemplate()
+                                                    : std::filesystem::path(options.page_template),
+                      web_page, failure)) {
     errors << "contentc: " << failure << "\n";
-    return front::kExitNoTemplate;
+    return host::kExitNoTemplate;
   }
   // The page's folder is written whole before any file is put in place, so
   // that a folder that cannot be written leaves every output as it was.
-  std::unique_ptr<capture::OutputFolder> page_folder;
+  std::unique_ptr<host::OutputFolder> page_folder;
   if (!options.web.empty())
-    page_folder =
-        capture::OutputFolder::Prepare(options.web, {{"index.html", web_page}},
-                                       {kPageFolderMarker, kPageFolderMarkerText}, failure);
-  if (failure.empty()) failure = capture::WriteOutputFiles(files);
+    page_folder = host::OutputFolder::Prepare(
+        options.web, {{"index.html", web_page}},
+        {ship::kPageFolderMarker, ship::kPageFolderMarkerText}, failure);
+  if (failure.empty()) failure = host::WriteOutputFiles(files);
   if (failure.empty() && page_folder) page_folder->Commit(failure);
   if (!failure.empty()) {
     errors << "contentc: " << failure << "\n";
-    return front::kExitCannotWrite;
+    return host::kExitCannotWrite;
   }
   return 0;
 }
@@ -124,7 +125,7 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
       "problem is listed as FILE:LINE: message), 66 the pack folder is missing or\n"
       "unreadable, 69 no usable template for --exe or --web, 73 an output cannot be\n"
       "written.");
-  front::AddVersionFlag(app);
+  host::AddVersionFlag(app);
   try {
     app.parse(argc, argv);
     if (*import && (*cpp || *bin || *check || *page || options.credits || *exe || *web))
@@ -139,7 +140,7 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
     return 0;
   } catch (const CLI::ParseError& e) {
     errors << "contentc: " << e.what() << "\n";
-    return front::kExitUsage;
+    return host::kExitUsage;
   }
 
   if (!logo.picture.empty()) {
@@ -150,7 +151,7 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
   if (!options.new_pack.empty()) {
     if (std::string failure = WriteStarterPack(options.new_pack); !failure.empty()) {
       errors << "contentc: " << failure << "\n";
-      return front::kExitCannotWrite;
+      return host::kExitCannotWrite;
     }
     return 0;
   }

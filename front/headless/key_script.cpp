@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "front/common/keys.h"
+#include "host/keys/keys.h"
 
 namespace headless {
 namespace {
@@ -15,9 +15,9 @@ bool IsSpace(char c) {
 }
 
 std::optional<machine::Keystroke> KeyForToken(std::string_view token) {
-  if (token == "\\s") return front::KeyForCharacter(' ');
-  if (token.size() == 1) return front::KeyForCharacter(token[0]);
-  return front::KeyByName(token);
+  if (token == "\\s") return host::KeyForCharacter(' ');
+  if (token.size() == 1) return host::KeyForCharacter(token[0]);
+  return host::KeyByName(token);
 }
 
 // Milliseconds of "wait:MS": decimal digits only, at most 32 bits.
@@ -54,8 +54,7 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
     }
     const std::optional<machine::Keystroke> key = KeyForToken(token);
     if (!key) {
-      error = "unknown key \"" + std::string(token) +
-              "\" (keys: " + std::string(front::KeyNames()) +
+      error = "unknown key \"" + std::string(token) + "\" (keys: " + std::string(host::KeyNames()) +
               ", one printable character, \\s for a space)";
       return std::nullopt;
     }

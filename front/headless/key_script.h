@@ -1,6 +1,6 @@
 // The key script of --keys: tokens separated by spaces, run in order on the
 // virtual clock from power-on. "wait:MS" moves the script's time on by MS
-// milliseconds; any other token is a key (a name of front/common/keys.h, one
+// milliseconds; any other token is a key (a name of host/keys/keys.h, one
 // printable character, or "\s" for a space) typed at the script's time.
 #pragma once
 

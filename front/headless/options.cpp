@@ -7,9 +7,9 @@
 #include <limits>
 #include <string_view>
 
-#include "front/common/command_line.h"
-#include "front/common/exit_codes.h"
-#include "front/common/keys.h"
+#include "host/cli/command_line.h"
+#include "host/cli/exit_codes.h"
+#include "host/keys/keys.h"
 
 namespace headless {
 namespace {
@@ -22,7 +22,7 @@ std::string Footer() {
   constexpr size_t kWidth = 79;
   const std::string indent(16, ' ');
   std::string keys;
-  for (const std::string& group : front::KeyNameGroups()) {
+  for (const std::string& group : host::KeyNameGroups()) {
     std::string line = indent;
     for (size_t at = 0; at < group.size();) {
       const size_t end = std::min(group.find(' ', at), group.size());
@@ -46,13 +46,13 @@ std::string Footer() {
          keys +
          "  Example: --keys \"wait:6000 Right wait:4000 Esc\"\n\n"
          "Exit codes: the viewer's " +
-         to_string(front::kExitViewerDone) + " (Esc), " + to_string(front::kExitViewerNoMemory) +
-         " (too little memory), " + to_string(front::kExitViewerNoVbe) + " (no VBE);\n  " +
-         to_string(front::kExitStopped) + " stopped by --max-time; " +
-         to_string(front::kExitUsage) + " bad option or key script; " +
-         to_string(front::kExitBadPack) + " a pack that breaks a rule (every problem\n  named); " +
-         to_string(front::kExitNoPack) + " a pack folder missing or unreadable; " +
-         to_string(front::kExitCannotWrite) + " an output file could not be\n  written.";
+         to_string(host::kExitViewerDone) + " (Esc), " + to_string(host::kExitViewerNoMemory) +
+         " (too little memory), " + to_string(host::kExitViewerNoVbe) + " (no VBE);\n  " +
+         to_string(host::kExitStopped) + " stopped by --max-time; " + to_string(host::kExitUsage) +
+         " bad option or key script; " + to_string(host::kExitBadPack) +
+         " a pack that breaks a rule (every problem\n  named); " + to_string(host::kExitNoPack) +
+         " a pack folder missing or unreadable; " + to_string(host::kExitCannotWrite) +
+         " an output file could not be\n  written.";
 }
 
 // "MS:TEXT" of --shot and --shot-every: milliseconds, then the rest.
@@ -135,9 +135,9 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
   app.footer(Footer());
   Options options;
   AddRecordingOptions(app, options);
-  front::AddMachineOptions(app, options.config);
-  front::AddContentOptions(app, options.content_dir);
-  if (const std::optional<int> exit_code = front::ParseCommandLine(app, argc, argv)) {
+  host::AddMachineOptions(app, options.config);
+  host::AddContentOptions(app, options.content_dir);
+  if (const std::optional<int> exit_code = host::ParseCommandLine(app, argc, argv)) {
     return *exit_code;
   }
   options.max_time_given = app.count("--max-time") > 0;

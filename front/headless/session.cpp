@@ -4,45 +4,45 @@
 #include <memory>
 #include <optional>
 
-#include "front/capture/gif_recorder.h"
-#include "front/capture/output_file.h"
-#include "front/capture/text_file.h"
-#include "front/common/console_echo.h"
-#include "front/common/exit_codes.h"
-#include "front/common/pack_content.h"
-#include "front/common/run_viewer.h"
-#include "front/common/say.h"
 #include "front/headless/shot_taker.h"
+#include "host/capture/gif_recorder.h"
+#include "host/cli/exit_codes.h"
+#include "host/cli/say.h"
+#include "host/output/output_file.h"
+#include "host/output/text_file.h"
+#include "host/run/console_echo.h"
+#include "host/run/pack_content.h"
+#include "host/run/run_viewer.h"
 #include "machine/clock.h"
 
 namespace headless {
 namespace {
 
 void Say(const std::string& line) {
-  front::Say("infoview-headless", line);
+  host::Say("infoview-headless", line);
 }
 
 // The files written all through the run, under temporary names until it ends.
 struct Recordings {
-  std::unique_ptr<capture::TextFile> trace;
-  std::unique_ptr<capture::GifRecorder> gif;
+  std::unique_ptr<host::TextFile> trace;
+  std::unique_ptr<host::GifRecorder> gif;
 };
 
 // Opens the recordings and checks that every shot can be written, before
 // anything runs.
 bool OpenOutputs(const Options& options, Recordings& recordings, std::string& error) {
   if (!options.trace_path.empty()) {
-    recordings.trace = capture::TextFile::Create(options.trace_path, error);
+    recordings.trace = host::TextFile::Create(options.trace_path, error);
     if (recordings.trace == nullptr) return false;
   }
   if (!options.gif_path.empty()) {
-    recordings.gif = capture::GifRecorder::Create(options.gif_path, error);
+    recordings.gif = host::GifRecorder::Create(options.gif_path, error);
     if (recordings.gif == nullptr) return false;
   }
   for (const Shot& shot : options.shots) {
-    if (!capture::CheckWritable(shot.path, error)) return false;
+    if (!host::CheckWritable(shot.path, error)) return false;
   }
-  return !options.series || capture::CheckWritable(options.series->pattern.Format(0), error);
+  return !options.series || host::CheckWritable(options.series->pattern.Format(0), error);
 }
 
 // Puts the recordings in place; false with the first write error.
@@ -67,9 +67,9 @@ bool FinishRecordings(const Options& options, uint64_t end_us, Recordings& recor
 
 int RunSession(const Options& options) {
   // A bad pack ends the run before any output file exists.
-  std::optional<front::TablesInUse> content;
+  std::optional<host::TablesInUse> content;
   if (!options.content_dir.empty()) {
-    front::LoadedPack loaded = front::LoadPackForRun("infoview-headless", options.content_dir);
+    host::LoadedPack loaded = host::LoadPackForRun("infoview-headless", options.content_dir);
     if (!loaded.tables) return loaded.exit_code;
     content.emplace(std::move(*loaded.tables));
   }
@@ -78,21 +78,21 @@ int RunSession(const Options& options) {
   Recordings recordings;
   if (!OpenOutputs(options, recordings, error)) {
     Say(error);
-    return front::kExitCannotWrite;
+    return host::kExitCannotWrite;
   }
 
   machine::VirtualClock clock;
   machine::Pc pc(options.config, clock);
   for (const ScriptedKey& key : options.keys.keys) pc.ScheduleKey(key.time_us, key.key);
   pc.SetStopTimeUs(uint64_t{options.max_time_ms} * 1000);
-  front::ConsoleEcho echo;
+  host::ConsoleEcho echo;
   ShotTaker shots(options.shots, options.series);
   pc.AddObserver(&echo);
   pc.AddObserver(&shots);
   if (recordings.gif != nullptr) pc.AddObserver(recordings.gif.get());
   if (recordings.trace != nullptr) pc.SetTrace(&recordings.trace->stream());
 
-  const front::RunResult result = front::RunViewer(pc);
+  const host::RunResult result = host::RunViewer(pc);
   pc.SetTrace(nullptr);
 
   for (const std::string& warning : shots.Warnings()) Say(warning);
@@ -103,7 +103,7 @@ int RunSession(const Options& options) {
   const bool recorded = FinishRecordings(options, result.end_us, recordings, error);
   if (!shots.error().empty() || !recorded) {
     Say(shots.error().empty() ? error : shots.error());
-    return front::kExitCannotWrite;
+    return host::kExitCannotWrite;
   }
   return result.exit_code;
 }

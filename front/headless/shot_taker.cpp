@@ -1,6 +1,6 @@
 #include "front/headless/shot_taker.h"
 
-#include "front/capture/png_writer.h"
+#include "host/capture/png_writer.h"
 
 namespace headless {
 
@@ -25,7 +25,7 @@ void ShotTaker::Take(uint32_t time_ms, const std::string& path, const machine::F
                         "in text mode; " + path + " not written");
     return;
   }
-  capture::SaveIndexedPng(frame, path, error_);
+  host::SaveIndexedPng(frame, path, error_);
 }
 
 std::vector<std::string> ShotTaker::Warnings() const {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "front/common/key_press.h"
-#include "front/common/keys.h"
+#include "host/keys/key_press.h"
+#include "host/keys/keys.h"
 
 namespace sdl {
 namespace {
@@ -49,7 +49,7 @@ bool IsKeypad(SDL_Keycode key) {
   return key >= SDLK_KP_DIVIDE && key <= SDLK_KP_PERIOD;
 }
 
-front::HeldModifiers Held(uint16_t mod) {
+host::HeldModifiers Held(uint16_t mod) {
   return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_LALT) != 0};
 }
 
@@ -71,15 +71,15 @@ HostKey KeyboardMapper::KeyDown(const SDL_Keysym& key, bool repeat) {
   } else if (code == SDLK_SCROLLLOCK || (code == SDLK_F11 && (mod & KMOD_CTRL) != 0)) {
     result.action = repeat ? HostAction::kNone : HostAction::kToggleRecording;
   } else if (code == SDLK_PAUSE && (mod & KMOD_CTRL) != 0) {
-    result = Type(front::KeyByName("Ctrl-Break"));
+    result = Type(host::KeyByName("Ctrl-Break"));
   } else if (const NamedHostKey* named = FindNamed(code);
              named != nullptr && !(named->keypad && (mod & KMOD_NUM) != 0)) {
-    result = Type(front::KeyPress(named->name, Held(mod), named->keypad));
+    result = Type(host::KeyPress(named->name, Held(mod), named->keypad));
   } else if (code >= 0 && code < 0x80 && code > ' ' && (mod & (KMOD_CTRL | KMOD_LALT)) != 0 &&
              !IsKeypad(code)) {
     // Ctrl and Alt with a character key give control and Alt codes.
     const char character = static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
-    result = Type(front::KeyPress(std::string_view(&character, 1), Held(mod)));
+    result = Type(host::KeyPress(std::string_view(&character, 1), Held(mod)));
   }
   swallow_text_ = result.action != HostAction::kNone;
   return result;
@@ -88,7 +88,7 @@ HostKey KeyboardMapper::KeyDown(const SDL_Keysym& key, bool repeat) {
 std::optional<machine::Keystroke> KeyboardMapper::Text(const char* utf8) {
   if (swallow_text_) return std::nullopt;
   if (std::strlen(utf8) != 1) return std::nullopt;  // not ASCII, or more than one character
-  return front::KeyForCharacter(utf8[0]);
+  return host::KeyForCharacter(utf8[0]);
 }
 
 }  // namespace sdl

@@ -5,9 +5,9 @@
 // whatever layout ('K' is 75 everywhere), with the scan code of that character
 // on a US keyboard. Keys without a character (arrows, function keys, Esc,
 // Enter, ...) and combinations with Ctrl or the left Alt come from the key
-// press itself, named for the shared key table (front/common/keys.h), which
+// press itself, named for the shared key table (host/keys/keys.h), which
 // holds their BIOS codes, and typed by the shared rule for modifiers
-// (front/common/key_press.h). A press that types something that way also
+// (host/keys/key_press.h). A press that types something that way also
 // swallows the text SDL may send after it (Alt+K sends "k" on X11).
 #pragma once
 

@@ -13,7 +13,7 @@ std::string Recording::Toggle(uint64_t now_us, const Frame* shown) {
   if (gif_ != nullptr) return Stop(now_us);
   name_ = NewCaptureName("gif");
   std::string error;
-  gif_ = capture::GifRecorder::Create(name_, error);
+  gif_ = host::GifRecorder::Create(name_, error);
   if (gif_ == nullptr) return "recording not started: " + error;
   last_us_ = now_us;
   if (shown != nullptr) Add(*shown, now_us);
@@ -22,7 +22,7 @@ std::string Recording::Toggle(uint64_t now_us, const Frame* shown) {
 
 std::string Recording::Stop(uint64_t now_us) {
   if (gif_ == nullptr) return "";
-  std::unique_ptr<capture::GifRecorder> gif = std::move(gif_);
+  std::unique_ptr<host::GifRecorder> gif = std::move(gif_);
   std::string error;
   if (gif->empty()) return "recording ended before a picture; " + name_ + " not written";
   if (!gif->Finish(now_us, error)) return "recording not saved: " + error;

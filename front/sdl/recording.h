@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "front/capture/gif_recorder.h"
 #include "front/sdl/frame.h"
+#include "host/capture/gif_recorder.h"
 
 namespace sdl {
 
@@ -29,7 +29,7 @@ class Recording {
   void Add(const Frame& frame, uint64_t time_us);
 
  private:
-  std::unique_ptr<capture::GifRecorder> gif_;
+  std::unique_ptr<host::GifRecorder> gif_;
   std::string name_;
   uint64_t last_us_ = 0;  // the time of the last frame given to gif_
 };

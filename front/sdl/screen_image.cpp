@@ -28,7 +28,7 @@ Rect ScreenImage::Show(std::unique_ptr<Frame>& frame) {
   CoverIndices(changed);
   for (int i = 0; i < 256; ++i) {
     const uint32_t colour = Colour(&now.dac[3 * i]);
-    if (had_frame && colour != palette_[i]) changed = capture::Union(changed, index_rects_[i]);
+    if (had_frame && colour != palette_[i]) changed = host::Union(changed, index_rects_[i]);
     palette_[i] = colour;
   }
   for (int y = changed.y; y < changed.y + changed.h; ++y) {
@@ -41,7 +41,7 @@ Rect ScreenImage::Show(std::unique_ptr<Frame>& frame) {
 
 Rect ScreenImage::ChangedPixels(const Frame& before) const {
   if (before.pixels == shown_->pixels) return {};
-  return capture::ChangedRect(shown_->pixels->data(), before.pixels->data(), kWidth, kHeight);
+  return host::ChangedRect(shown_->pixels->data(), before.pixels->data(), kWidth, kHeight);
 }
 
 void ScreenImage::CoverIndices(Rect rect) {
@@ -50,7 +50,7 @@ void ScreenImage::CoverIndices(Rect rect) {
     for (int x = rect.x; x < rect.x + rect.w; ++x) {
       Rect& cover = index_rects_[pixels[x]];
       if (x < cover.x || x >= cover.x + cover.w || y < cover.y || y >= cover.y + cover.h) {
-        cover = capture::Union(cover, {x, y, 1, 1});
+        cover = host::Union(cover, {x, y, 1, 1});
       }
     }
   }

@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
-#include "front/capture/changed_rect.h"
 #include "front/sdl/frame.h"
+#include "host/capture/changed_rect.h"
 
 namespace sdl {
 
-using capture::Rect;
+using host::Rect;
 
 class ScreenImage {
  public:

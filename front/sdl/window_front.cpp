@@ -25,13 +25,6 @@
 #include <sys/prctl.h>
 #endif
 
-#include "front/capture/text_file.h"
-#include "front/common/console_echo.h"
-#include "front/common/exit_codes.h"
-#include "front/common/pack_content.h"
-#include "front/common/run_viewer.h"
-#include "front/common/say.h"
-#include "front/common/time_of_day.h"
 #include "front/sdl/display.h"
 #include "front/sdl/frame_queue.h"
 #include "front/sdl/host_keys.h"
@@ -43,6 +36,13 @@
 #include "front/sdl/screen_image.h"
 #include "front/sdl/screenshot.h"
 #include "front/sdl/waker.h"
+#include "host/cli/exit_codes.h"
+#include "host/cli/say.h"
+#include "host/output/text_file.h"
+#include "host/run/console_echo.h"
+#include "host/run/pack_content.h"
+#include "host/run/run_viewer.h"
+#include "host/run/time_of_day.h"
 
 namespace sdl {
 namespace {
@@ -60,14 +60,14 @@ void SetPreciseSleep() {
 }
 
 void Say(const std::string& line) {
-  front::Say("infoview", line);
+  host::Say("infoview", line);
 }
 
 // The pack a session shows, when it came from a folder: its tables and what
 // the watcher reported last.
 struct PackState {
   std::filesystem::path folder;
-  std::optional<front::TablesInUse> tables;
+  std::optional<host::TablesInUse> tables;
   std::string built_in_line;  // the last one said
   bool broken = false;        // the folder's pack fails; the last good one shows
 };
@@ -129,7 +129,7 @@ class Session {
     const uint64_t end_us = gate_.SessionUs(pc_->NowUs());
     if (const std::string stopped = recording_.Stop(end_us); !stopped.empty()) Say(stopped);
     if (frame_log_ != nullptr) *frame_log_ << "# dropped " << queue_.dropped() << '\n';
-    return closed ? front::kExitViewerDone : result_.exit_code;
+    return closed ? host::kExitViewerDone : result_.exit_code;
   }
 
  private:
@@ -149,7 +149,7 @@ class Session {
     viewer_done_.store(false);
     viewer_ = std::thread([this, &pc = *pc_] {
       SetPreciseSleep();
-      result_ = front::RunViewer(pc);
+      result_ = host::RunViewer(pc);
       viewer_done_.store(true);
       waker_.Wake();
     });
@@ -184,7 +184,7 @@ class Session {
       SDL_SetWindowTitle(window_, kWindowTitle);
       Say("the pack keeps every rule again; showing it");
     }
-    if (std::string line = front::BuiltInLine(pack_->folder, *result);
+    if (std::string line = host::BuiltInLine(pack_->folder, *result);
         line != pack_->built_in_line) {
       if (!line.empty()) Say(line);
       pack_->built_in_line = std::move(line);
@@ -194,7 +194,7 @@ class Session {
 
   void ShowProblems(const pack::LoadResult& result) {
     pack_->broken = true;
-    const std::vector<std::string> lines = front::ProblemLines(result);
+    const std::vector<std::string> lines = host::ProblemLines(result);
     Say("the edited pack breaks a rule; the last good one stays on screen:");
     for (const std::string& line : lines) Say(line);
     std::string title = std::string(kWindowTitle) + ": " + (lines.empty() ? "" : lines.front());
@@ -294,7 +294,7 @@ class Session {
   Waker waker_;
   FrameQueue queue_;
   ReplayGate gate_;
-  front::ConsoleEcho console_;
+  host::ConsoleEcho console_;
   std::unique_ptr<Presenter> presenter_;
   ScreenImage image_;
   std::unique_ptr<Frame> spare_;
@@ -310,7 +310,7 @@ class Session {
   std::unique_ptr<machine::Pc> pc_;
   std::thread viewer_;
   std::atomic<bool> viewer_done_{false};
-  front::RunResult result_{};
+  host::RunResult result_{};
 
   std::mutex load_mutex_;
   std::optional<pack::LoadResult> load_;  // the watcher's last report, not yet taken
@@ -320,16 +320,16 @@ class Session {
 
 // Creates the log file at path when path is not empty; false after saying why
 // it cannot be.
-bool OpenLog(const std::string& path, std::unique_ptr<capture::TextFile>& log) {
+bool OpenLog(const std::string& path, std::unique_ptr<host::TextFile>& log) {
   if (path.empty()) return true;
   std::string error;
-  log = capture::TextFile::Create(path, error);
+  log = host::TextFile::Create(path, error);
   if (log == nullptr) Say(error);
   return log != nullptr;
 }
 
 // Puts the log file in place, if any; false after saying why it cannot be.
-bool FinishLog(std::unique_ptr<capture::TextFile>& log) {
+bool FinishLog(std::unique_ptr<host::TextFile>& log) {
   std::string error;
   if (log == nullptr || log->Finish(error)) return true;
   Say(error);
@@ -342,32 +342,32 @@ int RunWindowFront(const WindowOptions& options) {
   // A bad pack ends the program before any window or file exists.
   std::optional<PackState> pack;
   if (!options.content_dir.empty()) {
-    front::LoadedPack loaded = front::LoadPackForRun("infoview", options.content_dir);
+    host::LoadedPack loaded = host::LoadPackForRun("infoview", options.content_dir);
     if (!loaded.tables) return loaded.exit_code;
     pack.emplace();
     pack->folder = options.content_dir;
     pack->tables.emplace(std::move(*loaded.tables));
     pack->built_in_line = loaded.built_in_line;
   }
-  std::unique_ptr<capture::TextFile> trace, frame_log;
+  std::unique_ptr<host::TextFile> trace, frame_log;
   if (!OpenLog(options.trace_path, trace) || !OpenLog(options.frame_log_path, frame_log)) {
-    return front::kExitCannotWrite;
+    return host::kExitCannotWrite;
   }
   if (!StartVideo()) {
     Say("no display to open a window on (no X11 or Wayland); "
         "infoview-headless runs the viewer without one");
-    return front::kExitNoDisplay;
+    return host::kExitNoDisplay;
   }
   SDL_Window* window = CreateWindow(options.scale, options.fullscreen);
   if (window == nullptr) {
     Say(std::string("cannot open a window: ") + SDL_GetError());
     SDL_Quit();
-    return front::kExitNoDisplay;
+    return host::kExitNoDisplay;
   }
   int exit_code;
   {
     machine::Config config = options.config;
-    config.seed_ticks = front::TimeOfDayTicks();
+    config.seed_ticks = host::TimeOfDayTicks();
     Session session(window, config, options.fullscreen,
                     trace != nullptr ? &trace->stream() : nullptr,
                     frame_log != nullptr ? &frame_log->stream() : nullptr, pack ? &*pack : nullptr);
@@ -377,7 +377,7 @@ int RunWindowFront(const WindowOptions& options) {
   SDL_DestroyWindow(window);
   SDL_Quit();
   const bool logs_written = FinishLog(trace) & FinishLog(frame_log);
-  return logs_written ? exit_code : front::kExitCannotWrite;
+  return logs_written ? exit_code : host::kExitCannotWrite;
 }
 
 }  // namespace sdl

@@ -7,7 +7,7 @@
 namespace sdl {
 
 // Opens the window and runs the viewer until it exits (its exit code) or the
-// window is closed (0). front::kExitNoDisplay when there is no display.
+// window is closed (0). host::kExitNoDisplay when there is no display.
 int RunWindowFront(const WindowOptions& options);
 
 }  // namespace sdl

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "front/common/command_line.h"
+#include "host/cli/command_line.h"
 
 namespace sdl {
 namespace {
@@ -39,8 +39,8 @@ ParsedOptions ParseWindowOptions(int argc, const char* const* argv) {
       ->type_name("N")
       ->check(CLI::Range(1, 16).description(""));
   app.add_flag("--fullscreen", options.fullscreen, "start in full screen");
-  front::AddMachineOptions(app, options.config);
-  front::AddContentOptions(app, options.content_dir);
+  host::AddMachineOptions(app, options.config);
+  host::AddContentOptions(app, options.content_dir);
   app.add_flag("--no-watch", options.no_watch,
                "show the pack as it was at start, without watching its folder for saves");
   app.add_option("--trace", options.trace_path, "the PC's trace, JSON lines")->type_name("FILE");
@@ -49,7 +49,7 @@ ParsedOptions ParseWindowOptions(int argc, const char* const* argv) {
                  "presented, in microseconds, a line for each edited pack shown, and at the end "
                  "the number of frames dropped (for timing checks)")
       ->type_name("FILE");
-  if (std::optional<int> exit_code = front::ParseCommandLine(app, argc, argv)) {
+  if (std::optional<int> exit_code = host::ParseCommandLine(app, argc, argv)) {
     return {std::nullopt, *exit_code};
   }
   return {std::move(options), 0};

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "front/common/key_press.h"
-#include "front/common/keys.h"
+#include "host/keys/key_press.h"
+#include "host/keys/keys.h"
 
 namespace web {
 
@@ -67,18 +67,18 @@ char UsKeyCharacter(std::string_view code) {
 std::optional<machine::Keystroke> KeystrokeForDomKey(const DomKey& press) {
   // Ctrl with Pause is "Cancel" in most browsers.
   if (press.ctrl && (press.key == "Pause" || press.key == "Cancel")) {
-    return front::KeyByName("Ctrl-Break");
+    return host::KeyByName("Ctrl-Break");
   }
-  const front::HeldModifiers held{press.shift, press.ctrl, press.alt};
+  const host::HeldModifiers held{press.shift, press.ctrl, press.alt};
   if (const std::string_view name = TableName(press.key); !name.empty()) {
-    return front::KeyPress(name, held, press.code.starts_with("Numpad"));
+    return host::KeyPress(name, held, press.code.starts_with("Numpad"));
   }
   if (press.ctrl || press.alt) {
     const char c = UsKeyCharacter(press.code);
     if (c == 0) return std::nullopt;
-    return front::KeyPress(std::string_view(&c, 1), held);
+    return host::KeyPress(std::string_view(&c, 1), held);
   }
-  if (press.key.size() == 1) return front::KeyForCharacter(press.key[0]);
+  if (press.key.size() == 1) return host::KeyForCharacter(press.key[0]);
   return std::nullopt;
 }
 

@@ -1,12 +1,12 @@
 // A browser's key press as the keystroke a PC's BIOS would store for it, by
 // the same rules as the window front, through the key table every front
-// shares (front/common/keys.h).
+// shares (host/keys/keys.h).
 //
 // Printable characters are what the user typed on whatever layout ('K' is 75
 // everywhere), with the scan code of that character on a US keyboard. Keys
 // without a character (arrows, function keys, Esc, Enter, ...) and
 // combinations with Ctrl or Alt are named for the shared table and typed by
-// the shared rule for modifiers (front/common/key_press.h).
+// the shared rule for modifiers (host/keys/key_press.h).
 #pragma once
 
 #include <optional>

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "front/common/run_viewer.h"
-#include "front/common/table_block.h"
-#include "front/common/time_of_day.h"
 #include "front/web/browser.h"
 #include "front/web/dom_keys.h"
 #include "front/web/pacer.h"
+#include "host/run/run_viewer.h"
+#include "host/run/table_block.h"
+#include "host/run/time_of_day.h"
 #include "machine/clock.h"
 #include "machine/pc.h"
 
@@ -28,7 +28,7 @@ bool restart_wanted = false;
 // zero byte, written by page.js.
 char key_buffer[2][32];
 // The tables of a page made for a pack (contentc --web).
-uint8_t pack_tables[front::kTableBlockBytes];
+uint8_t pack_tables[host::kTableBlockBytes];
 
 }  // namespace
 
@@ -59,17 +59,17 @@ EMSCRIPTEN_KEEPALIVE int infoview_key(int shift, int ctrl, int alt) {
 int main() {
   int pack = infoview_pack_tables(pack_tables, sizeof pack_tables);
   if (pack < 0) return 1;  // page.js says so on the page
-  if (pack > 0) UseTables(front::TableSetInBlock(pack_tables));
+  if (pack > 0) UseTables(host::TableSetInBlock(pack_tables));
   for (;;) {
     machine::Config config;
     // A PC powered on now: the wipes differ from run to run.
-    config.seed_ticks = front::TimeOfDayTicks();
+    config.seed_ticks = host::TimeOfDayTicks();
     machine::VirtualClock clock;
     machine::Pc pc(config, clock);
     web::Pacer pacer(pc);
     running = &pc;
     infoview_run_started();
-    front::RunViewer(pc);
+    host::RunViewer(pc);
     running = nullptr;
     restart_wanted = false;
     infoview_run_ended();

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "front/common/exit_codes.h"
 #include "front/contentc/run_contentc.h"
+#include "host/cli/exit_codes.h"
 #include "pack/indexed_png.h"
 #include "tests/logo_import/test_pictures.h"
 
@@ -81,20 +81,20 @@ TEST_F(ContentcRun, BrokenSourceWritesNothingAndKeepsOldOutputs) {
   fs::path font = root_ / "out/content/font.bin";
   auto before = fs::last_write_time(font);
   Append("credits.txt", "C 5|a ninth row\n");
-  EXPECT_EQ(Compile(), front::kExitBadPack);
+  EXPECT_EQ(Compile(), host::kExitBadPack);
   EXPECT_NE(errors_.str().find("credits.txt:"), std::string::npos) << errors_.str();
   EXPECT_NE(errors_.str().find("the file has 9 rows"), std::string::npos) << errors_.str();
   EXPECT_EQ(fs::last_write_time(font), before);
 
   fs::remove_all(root_ / "out");
-  EXPECT_EQ(Compile(), front::kExitBadPack);
+  EXPECT_EQ(Compile(), host::kExitBadPack);
   EXPECT_FALSE(fs::exists(root_ / "out"));
 }
 
 TEST_F(ContentcRun, CheckListsEveryProblemAndWritesNothing) {
   Append("credits.txt", "C 5|a ninth row\n");
   fs::remove(root_ / "src/pages/04.txt");
-  EXPECT_EQ(Run({"--check", (root_ / "src").string()}), front::kExitBadPack);
+  EXPECT_EQ(Run({"--check", (root_ / "src").string()}), host::kExitBadPack);
   EXPECT_NE(errors_.str().find("credits.txt:"), std::string::npos) << errors_.str();
   EXPECT_NE(errors_.str().find("\npages/04.txt: missing"), std::string::npos) << errors_.str();
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root_), {}),
@@ -102,10 +102,10 @@ TEST_F(ContentcRun, CheckListsEveryProblemAndWritesNothing) {
 }
 
 TEST_F(ContentcRun, MissingFolderIsOneLineAnd66) {
-  EXPECT_EQ(Run({"--check", (root_ / "none").string()}), front::kExitNoPack);
+  EXPECT_EQ(Run({"--check", (root_ / "none").string()}), host::kExitNoPack);
   EXPECT_EQ(errors_.str(), (root_ / "none").string() + ": no such folder\n");
   EXPECT_EQ(Run({(root_ / "none").string(), "--cpp", (root_ / "t.cpp").string()}),
-            front::kExitNoPack);
+            host::kExitNoPack);
   EXPECT_FALSE(fs::exists(root_ / "t.cpp"));
 }
 
@@ -127,11 +127,11 @@ TEST_F(ContentcRun, NewPackPassesEveryRuleAndHoldsEverySource) {
 }
 
 TEST_F(ContentcRun, NewRefusesAFolderThatHoldsFiles) {
-  EXPECT_EQ(Run({"--new", (root_ / "src").string()}), front::kExitCannotWrite);
+  EXPECT_EQ(Run({"--new", (root_ / "src").string()}), host::kExitCannotWrite);
   EXPECT_NE(errors_.str().find("exists and is not an empty folder"), std::string::npos);
   EXPECT_FALSE(fs::exists(root_ / "src/README.txt"));
   std::ofstream(root_ / "file") << "x";
-  EXPECT_EQ(Run({"--new", (root_ / "file").string()}), front::kExitCannotWrite);
+  EXPECT_EQ(Run({"--new", (root_ / "file").string()}), host::kExitCannotWrite);
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root_), {}).size(), 2u);
 }
 
@@ -139,19 +139,19 @@ TEST_F(ContentcRun, UnwritableOutputIsAWriteError) {
   std::ofstream(root_ / "blocker") << "a file where a folder should be";
   EXPECT_EQ(
       Run({"--source", (root_ / "src").string(), "--bin-dir", (root_ / "blocker/x").string()}),
-      front::kExitCannotWrite);
+      host::kExitCannotWrite);
   EXPECT_NE(errors_.str().find("cannot write"), std::string::npos) << errors_.str();
 }
 
 TEST_F(ContentcRun, BadCommandLines) {
-  EXPECT_EQ(Run({}), front::kExitUsage);
-  EXPECT_EQ(Run({"--source", "x", "--bogus"}), front::kExitUsage);
-  EXPECT_EQ(Run({"--source", "x", "--page", "3"}), front::kExitUsage);  // --page needs --preview
-  EXPECT_EQ(Run({"--source", "x", "--preview", "p.png", "--page", "13"}), front::kExitUsage);
-  EXPECT_EQ(Run({"--source", "x", "y"}), front::kExitUsage);
-  EXPECT_EQ(Run({"--check", "x", "--cpp", "t.cpp"}), front::kExitUsage);
-  EXPECT_EQ(Run({"--new", "x", "--check"}), front::kExitUsage);
-  EXPECT_EQ(Run({"--new", "x", "y"}), front::kExitUsage);
+  EXPECT_EQ(Run({}), host::kExitUsage);
+  EXPECT_EQ(Run({"--source", "x", "--bogus"}), host::kExitUsage);
+  EXPECT_EQ(Run({"--source", "x", "--page", "3"}), host::kExitUsage);  // --page needs --preview
+  EXPECT_EQ(Run({"--source", "x", "--preview", "p.png", "--page", "13"}), host::kExitUsage);
+  EXPECT_EQ(Run({"--source", "x", "y"}), host::kExitUsage);
+  EXPECT_EQ(Run({"--check", "x", "--cpp", "t.cpp"}), host::kExitUsage);
+  EXPECT_EQ(Run({"--new", "x", "--check"}), host::kExitUsage);
+  EXPECT_EQ(Run({"--new", "x", "y"}), host::kExitUsage);
 }
 
 // Standard output, where help2man reads them for the manual page.
@@ -219,22 +219,22 @@ TEST_F(ContentcRun, LogoImportThatFailsWritesNothing) {
     const char* message;
   } cases[] = {
       {{"--import-logo", (root_ / "missing.png").string(), "--output", logo.string()},
-       front::kExitNoPack,
+       host::kExitNoPack,
        "cannot read the file"},
       {{"--import-logo", (root_ / "noise.jpg").string(), "--output", logo.string()},
-       front::kExitBadPack,
+       host::kExitBadPack,
        "the JPEG picture is broken"},
       // The preview's pack is the output's folder, which holds no pack.
       {{"--import-logo", (root_ / "badge.png").string(), "--output", logo.string(), "--preview",
         (root_ / "p.png").string()},
-       front::kExitBadPack,
+       host::kExitBadPack,
        "does not load"},
       {{"--import-logo", (root_ / "badge.png").string(), "--output", (root_ / "src").string()},
-       front::kExitCannotWrite,
+       host::kExitCannotWrite,
        "cannot write"},
-      {{"--import-logo", (root_ / "badge.png").string()}, front::kExitUsage, "--output"},
+      {{"--import-logo", (root_ / "badge.png").string()}, host::kExitUsage, "--output"},
       {{"--import-logo", (root_ / "badge.png").string(), "--output", logo.string(), "--cpp", "x"},
-       front::kExitUsage,
+       host::kExitUsage,
        "--import-logo takes only"},
   };
   fs::create_directory(root_ / "new");

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "front/common/exit_codes.h"
-#include "front/ship/exe_template.h"
+#include "host/cli/exit_codes.h"
 #include "pack/load_pack.h"
+#include "ship/exe_template.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -90,7 +90,7 @@ TEST_F(Shipping, ForeignOrBrokenTemplatesAreRefusedAndNothingIsWritten) {
     std::vector<std::string> args{dir_ / "pack"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     testsupport::RunOutput run = Contentc(args);
-    EXPECT_EQ(run.exit_code, front::kExitNoTemplate) << c.message << ": " << run.err;
+    EXPECT_EQ(run.exit_code, host::kExitNoTemplate) << c.message << ": " << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(Read(dir_ / "OLD.EXE"), "an earlier executable");
     EXPECT_FALSE(fs::exists(dir_ / "new"));
@@ -102,7 +102,7 @@ TEST_F(Shipping, ForeignOrBrokenTemplatesAreRefusedAndNothingIsWritten) {
                                   PAGE_TEMPLATE};
     if (fs::exists(INFOVIEW_EXE)) args.insert(args.end(), {"--exe", dir_ / "OLD.EXE"});
     testsupport::RunOutput run = Contentc(args);
-    EXPECT_EQ(run.exit_code, front::kExitCannotWrite) << run.err;
+    EXPECT_EQ(run.exit_code, host::kExitCannotWrite) << run.err;
     EXPECT_EQ(Read(dir_ / "web/.infoview-web"), "not quite the marker");
     EXPECT_EQ(Read(dir_ / "OLD.EXE"), "an earlier executable");
   }
@@ -136,7 +136,7 @@ TEST_F(Shipping, WebFolderIsWrittenWholeAndReplacesOnlyItsOwnKind) {
 
   // A failed write leaves the old folder whole: here the template goes bad.
   run = Contentc({dir_ / "pack", "--web", web, "--page-template", dir_ / "pack/credits.txt"});
-  EXPECT_EQ(run.exit_code, front::kExitNoTemplate);
+  EXPECT_EQ(run.exit_code, host::kExitNoTemplate);
   EXPECT_EQ(Read(web / "index.html"), page);
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir_ / "site"))
@@ -149,7 +149,7 @@ TEST_F(Shipping, WebFolderIsWrittenWholeAndReplacesOnlyItsOwnKind) {
   fs::create_directory_symlink(web, dir_ / "link");
   for (const char* target : {"mine", "file", "link"}) {
     run = Contentc({dir_ / "pack", "--web", dir_ / target, "--page-template", PAGE_TEMPLATE});
-    EXPECT_EQ(run.exit_code, front::kExitCannotWrite) << target;
+    EXPECT_EQ(run.exit_code, host::kExitCannotWrite) << target;
     EXPECT_NE(run.err.find("not an earlier output"), std::string::npos) << run.err;
   }
   EXPECT_TRUE(fs::is_empty(dir_ / "mine"));

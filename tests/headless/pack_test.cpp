@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "front/common/pack_content.h"
+#include "host/run/pack_content.h"
 #include "pack/load_pack.h"
 #include "tests/support/built_in_pack.h"
 #include "tests/support/child_process.h"
@@ -113,7 +113,7 @@ TEST_F(PackRun, AnEditedPageShowsAsItsSourcesSayAndNothingElseChanges) {
   // pack's tables, index for index.
   pack::LoadResult loaded = pack::LoadPack(pack_);
   ASSERT_EQ(loaded.status, pack::LoadStatus::kOk);
-  const front::TablesInUse tables(std::move(loaded.tables));
+  const host::TablesInUse tables(std::move(loaded.tables));
   viewer_test::Picture page2 = viewer_test::OpeningPicture();
   viewer_test::PaintPage(page2, 2);
   EXPECT_TRUE(ShotPixels(out / "page2.png") == page2.pixels);

@@ -2,9 +2,9 @@
 // against every state the display showed.
 #include <gtest/gtest.h>
 
-#include "front/capture/gif_recorder.h"
-#include "front/common/run_viewer.h"
 #include "front/headless/key_script.h"
+#include "host/capture/gif_recorder.h"
+#include "host/run/run_viewer.h"
 #include "machine/clock.h"
 #include "tests/support/display_log.h"
 #include "tests/support/gif_decode.h"
@@ -29,12 +29,12 @@ TEST(Recording, GifShowsEveryStateOfASessionAtItsTime) {
   machine::Pc pc(machine::Config{}, clock);
   for (const ScriptedKey& key : script->keys) pc.ScheduleKey(key.time_us, key.key);
   TempDir dir;
-  std::unique_ptr<capture::GifRecorder> gif = capture::GifRecorder::Create(dir / "run.gif", error);
+  std::unique_ptr<host::GifRecorder> gif = host::GifRecorder::Create(dir / "run.gif", error);
   DisplayLog log;
   pc.AddObserver(gif.get());
   pc.AddObserver(&log);
 
-  const front::RunResult result = front::RunViewer(pc);
+  const host::RunResult result = host::RunViewer(pc);
 
   ASSERT_EQ(result.exit_code, 0);
   EXPECT_EQ(pc.CurrentMode(), 0x03);

@@ -1,13 +1,13 @@
 // Pictures made into logos: turned upright, fitted on black, quantized into
 // the colours asked for, and still looking like what they were.
-#include "front/logo_import/import_logo.h"
+#include "ship/logo_import/import_logo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 
-#include "front/logo_import/picture.h"
+#include "ship/logo_import/picture.h"
 #include "tests/logo_import/test_pictures.h"
 #include "tests/support/temp_dir.h"
 

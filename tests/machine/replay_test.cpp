@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "front/common/run_viewer.h"
+#include "host/run/run_viewer.h"
 #include "machine/replay_clock.h"
 #include "tests/support/virtual_pc.h"
 
@@ -107,14 +107,14 @@ TEST(Replay, TheViewerComesToRestWhereTheKeysLead) {
     testsupport::VirtualPc reference;
     for (const ScheduledKey& key : c.keys) reference.pc.ScheduleKey(key.time_us, key.key);
     reference.pc.SetStopTimeUs(c.at_rest_us);
-    ASSERT_TRUE(front::RunViewer(reference.pc).stopped);
+    ASSERT_TRUE(host::RunViewer(reference.pc).stopped);
 
     ReplayClock clock;
     Pc pc(Config{}, clock);
     for (const ScheduledKey& key : c.keys) pc.ScheduleKey(key.time_us, key.key);
     HandOverAtRest rest(clock, pc);
     pc.AddObserver(&rest);
-    ASSERT_TRUE(front::RunViewer(pc).stopped);
+    ASSERT_TRUE(host::RunViewer(pc).stopped);
     ASSERT_FALSE(rest.screen.empty());
     EXPECT_GT(rest.rest_us, c.keys.empty() ? 3'840'000 : c.keys.back().time_us);
     EXPECT_LT(rest.rest_us, c.at_rest_us);

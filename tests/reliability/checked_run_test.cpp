@@ -7,14 +7,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "front/common/keys.h"
+#include "host/keys/keys.h"
 #include "tests/reliability/key_stream.h"
 
 namespace reliability {
 namespace {
 
 machine::Keystroke Key(const char* name) {
-  return *front::KeyByName(name);
+  return *host::KeyByName(name);
 }
 
 TEST(CheckedRun, SeedInputsOfTheKeyFuzzerHoldEveryCheck) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "front/common/keys.h"
+#include "host/keys/keys.h"
 #include "machine/clock.h"
 #include "tests/reliability/session_checker.h"
 
@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 24> kKeyNames{
 
 machine::Keystroke NamedKey(size_t index) {
   const std::string_view name = kKeyNames[index % kKeyNames.size()];
-  if (name.size() == 1) return *front::KeyForCharacter(name[0]);
-  return *front::KeyByName(name);
+  if (name.size() == 1) return *host::KeyForCharacter(name[0]);
+  return *host::KeyByName(name);
 }
 
 uint64_t GapUs(uint8_t code) {
@@ -59,8 +59,7 @@ KeyStream DecodeKeyStream(const uint8_t* data, size_t size) {
         break;
       }
       case 3:
-        stream.keys.push_back(
-            {time, *front::KeyForCharacter(static_cast<char>(' ' + next() % 95))});
+        stream.keys.push_back({time, *host::KeyForCharacter(static_cast<char>(' ' + next() % 95))});
         break;
     }
   }
@@ -82,13 +81,13 @@ CheckedRun RunKeyStream(const KeyStream& stream, const TurnHook& on_turn) {
     if (on_turn) on_turn(pc, checker.turns());
     if (escape_typed || now_us < last_us || checker.keys().Waiting() >= KeyModel::kBufferSlots)
       return;
-    checker.Type(now_us, *front::KeyByName("Esc"));
+    checker.Type(now_us, *host::KeyByName("Esc"));
     escape_typed = true;
   });
-  front::RunResult result;
+  host::RunResult result;
   {
     WatchWaits watch(checker);
-    result = front::RunViewer(pc);
+    result = host::RunViewer(pc);
   }
   checker.Finish(result);
   return {checker.failure(), checker.page(), checker.page_changes(), checker.keys().Dropped(),

@@ -73,7 +73,7 @@ void SessionChecker::BeforePortIn(uint16_t port) {
   CheckAll();
 }
 
-void SessionChecker::Finish(const front::RunResult& result) {
+void SessionChecker::Finish(const host::RunResult& result) {
   if (!failure_.empty()) return;
   if (result.stopped) return Fail("the run reached its stop time before the viewer ended");
   if (!closing_) return Fail("the viewer ended without its closing");

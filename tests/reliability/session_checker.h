@@ -24,7 +24,7 @@
 #include <optional>
 #include <string>
 
-#include "front/common/run_viewer.h"
+#include "host/run/run_viewer.h"
 #include "machine/pc.h"
 #include "tests/reliability/key_model.h"
 #include "tests/reliability/watched_waits.h"
@@ -42,7 +42,7 @@ class SessionChecker : public WaitWatcher {
   void OnTurn(std::function<void(uint64_t now_us)> callback) { on_turn_ = std::move(callback); }
 
   // The checks of the end: the closing ran after ESC, exit code 0, text mode.
-  void Finish(const front::RunResult& result);
+  void Finish(const host::RunResult& result);
 
   const std::string& failure() const { return failure_; }
   const KeyModel& keys() const { return keys_; }

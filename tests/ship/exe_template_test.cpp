@@ -1,7 +1,7 @@
 // The DOS executable the build makes is a template contentc can fill: its
-// layout keeps the contract of front/ship/exe_template.h, and templates that
+// layout keeps the contract of ship/exe_template.h, and templates that
 // break it in any way are refused.
-#include "front/ship/exe_template.h"
+#include "ship/exe_template.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,7 @@ TEST_P(KeyTable, OnlyLeftRightAndCapitalKMTurnPages) {
   const KeyCase& c = GetParam();
   ViewerRun run;
   run.Type(kIdle, c.key).Type(kIdle + 3000, keys::kEsc).Type(kIdle + 6000, keys::kSpace);
-  const front::RunResult result = run.Run();
+  const host::RunResult result = run.Run();
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(viewer::CurrentPage, c.page_after);
   EXPECT_EQ(PageChangeStarts(run.events()).size(), c.page_after == 1 ? 0u : 1u);

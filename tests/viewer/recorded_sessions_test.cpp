@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "front/common/run_viewer.h"
+#include "host/run/run_viewer.h"
 #include "machine/clock.h"
 #include "machine/pc.h"
 #include "tests/viewer/viewer_run.h"
@@ -99,7 +99,7 @@ Record RecordSession(const Session& session) {
   std::ostringstream trace;
   pc.SetTrace(&trace);
   pc.SetStopTimeUs(60'000'000);
-  const front::RunResult result = front::RunViewer(pc);
+  const host::RunResult result = host::RunViewer(pc);
   pc.SetTrace(nullptr);
   return {trace.str(), frames.str(), result.exit_code};
 }

@@ -30,7 +30,7 @@ TEST_P(FreeMemory, DecidesBeforeVbe) {
   config.vbe = c.vbe;
   ViewerRun run(config);
   run.Type(kOpeningMs + 500, keys::kEsc).Type(kOpeningMs + 2000, keys::kSpace);
-  const front::RunResult result = run.Run();
+  const host::RunResult result = run.Run();
   EXPECT_EQ(result.exit_code, c.exit_code);
   EXPECT_FALSE(result.stopped);
   const auto console = Find(run.events(), Op("console"));
@@ -84,7 +84,7 @@ TEST(Refusal, WithoutSvgaLeavesTheTextScreenAloneButForTheMessage) {
     for (int row = 0; row < 25; ++row) before.push_back(run.pc().TextScreenRow(row));
     const int message_row = run.pc().CursorRow();
 
-    const front::RunResult result = run.Run();
+    const host::RunResult result = run.Run();
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_FALSE(result.stopped);
 

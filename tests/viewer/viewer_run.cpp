@@ -52,10 +52,10 @@ ViewerRun& ViewerRun::NoTrace() {
   return *this;
 }
 
-front::RunResult ViewerRun::Run(uint64_t stop_ms) {
+host::RunResult ViewerRun::Run(uint64_t stop_ms) {
   pc_->SetStopTimeUs(stop_ms * 1000);
   if (tracing_) pc_->SetTrace(&trace_);
-  const front::RunResult result = front::RunViewer(*pc_);
+  const host::RunResult result = host::RunViewer(*pc_);
   pc_->SetTrace(nullptr);
   events_ = ParseTrace(trace_.str());
   return result;

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "front/common/run_viewer.h"
+#include "host/run/run_viewer.h"
 #include "machine/clock.h"
 #include "machine/pc.h"
 #include "tests/viewer/trace_events.h"
@@ -52,7 +52,7 @@ class ViewerRun {
   ViewerRun& NoTrace();
 
   // Runs the viewer until it exits, or stops it at stop_ms.
-  front::RunResult Run(uint64_t stop_ms = 60000);
+  host::RunResult Run(uint64_t stop_ms = 60000);
 
   machine::Pc& pc() { return *pc_; }
   const Events& events() const { return events_; }

@@ -6,25 +6,25 @@
 // usage: tablegen SOURCE_FOLDER TABLES_CPP BIN_FOLDER
 #include <iostream>
 
-#include "front/capture/output_files.h"
-#include "front/common/exit_codes.h"
+#include "host/cli/exit_codes.h"
+#include "host/output/output_files.h"
 #include "pack/load_pack.h"
 #include "pack/table_files.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::cerr << "usage: tablegen SOURCE_FOLDER TABLES_CPP BIN_FOLDER\n";
-    return front::kExitUsage;
+    return host::kExitUsage;
   }
   pack::LoadResult loaded = pack::LoadPack(argv[1]);
   for (const pack::Problem& problem : loaded.problems) std::cerr << problem.Describe() << "\n";
-  if (loaded.status == pack::LoadStatus::kNoFolder) return front::kExitNoPack;
-  if (loaded.status == pack::LoadStatus::kBadPack) return front::kExitBadPack;
+  if (loaded.status == pack::LoadStatus::kNoFolder) return host::kExitNoPack;
+  if (loaded.status == pack::LoadStatus::kBadPack) return host::kExitBadPack;
   const std::string failure =
-      capture::WriteOutputFiles(pack::TableFiles(loaded.tables, argv[2], argv[3]));
+      host::WriteOutputFiles(pack::TableFiles(loaded.tables, argv[2], argv[3]));
   if (!failure.empty()) {
     std::cerr << "tablegen: " << failure << "\n";
-    return front::kExitCannotWrite;
+    return host::kExitCannotWrite;
   }
   return 0;
 }

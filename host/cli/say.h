@@ -1,0 +1,11 @@
+// A message for the user: one line on standard error, after the program's
+// name, as every program of the project writes them.
+#pragma once
+
+#include <string_view>
+
+namespace host {
+
+void Say(std::string_view program, std::string_view line);
+
+}  // namespace host

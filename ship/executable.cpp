@@ -1,0 +1,41 @@
+#include "ship/executable.h"
+
+#include "host/cli/data_folder.h"
+#include "ship/exe_template.h"
+#include "ship/template_file.h"
+
+namespace ship {
+
+namespace {
+
+// A DOS executable fits in conventional memory; anything larger is not one.
+constexpr TemplateKind kExeTemplate{
+    640 * 1024,
+    "the viewer's DOS executable is not there (build it, reinstall, or name it with "
+    "--exe-template)",
+    "not the viewer's executable (larger than a DOS program can be)"};
+
+}  // namespace
+
+std::filesystem::path DefaultExeTemplate() {
+  // Without a data folder, a name that says where it was looked for.
+  return host::DataFolder().value_or("share/infoview") / "INFOVIEW.EXE";
+}
+
+bool PackExecutable(const pack::Tables& tables, const std::filesystem::path& template_path,
+                    std::string& exe, std::string& error) {
+  std::string read;
+  if (!ReadTemplate(template_path, kExeTemplate, read, error)) return false;
+  const std::vector<uint8_t> bytes(read.begin(), read.end());
+  std::vector<uint8_t> segment = TableSegment(tables);
+  std::string problem = CheckExeTemplate(bytes, segment.size());
+  if (!problem.empty()) {
+    error = template_path.string() + ": refused as the template for --exe: " + problem;
+    return false;
+  }
+  std::vector<uint8_t> filled = FillExeTemplate(bytes, segment);
+  exe.assign(filled.begin(), filled.end());
+  return true;
+}
+
+}  // namespace ship

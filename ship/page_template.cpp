@@ -1,0 +1,43 @@
+#include "ship/page_template.h"
+
+#include "ship/exe_template.h"
+
+namespace ship {
+
+namespace {
+
+constexpr char kGenerator[] = "<meta name=\"generator\" content=\"infoview page template 1\">";
+constexpr char kTablesPlace[] = "INFOVIEW-PACK-TABLES";
+
+std::string Base64(const std::vector<uint8_t>& bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t left = bytes.size() - i;
+    const uint32_t group =
+        bytes[i] << 16 | (left > 1 ? bytes[i + 1] << 8 : 0) | (left > 2 ? bytes[i + 2] : 0);
+    text += kDigits[group >> 18 & 63];
+    text += kDigits[group >> 12 & 63];
+    text += left > 1 ? kDigits[group >> 6 & 63] : '=';
+    text += left > 2 ? kDigits[group & 63] : '=';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string CheckPageTemplate(const std::string& text) {
+  size_t place = text.find(kTablesPlace);
+  if (text.find(kGenerator) == std::string::npos || place == std::string::npos ||
+      text.find(kTablesPlace, place + 1) != std::string::npos)
+    return "not the viewer's page template of this version";
+  return "";
+}
+
+std::string FillPageTemplate(std::string text, const pack::Tables& tables) {
+  return text.replace(text.find(kTablesPlace), sizeof kTablesPlace - 1,
+                      Base64(TableSegment(tables)));
+}
+
+}  // namespace ship

@@ -1,0 +1,36 @@
+#include "ship/web_page.h"
+
+#include "host/cli/data_folder.h"
+#include "ship/page_template.h"
+#include "ship/template_file.h"
+
+namespace ship {
+
+namespace {
+
+constexpr TemplateKind kPageTemplate{
+    16 * 1024 * 1024,
+    "the page template is not there (build the web page with emscripten, reinstall, or name "
+    "it with --page-template)",
+    "refused as the page template: larger than a page template can be"};
+
+}  // namespace
+
+std::filesystem::path DefaultPageTemplate() {
+  // Without a data folder, a name that says where it was looked for.
+  return host::DataFolder().value_or("share/infoview") / "page-template.html";
+}
+
+bool PackPage(const pack::Tables& tables, const std::filesystem::path& template_path,
+              std::string& page, std::string& error) {
+  std::string text;
+  if (!ReadTemplate(template_path, kPageTemplate, text, error)) return false;
+  if (std::string why = CheckPageTemplate(text); !why.empty()) {
+    error = template_path.string() + ": refused as the page template: " + why;
+    return false;
+  }
+  page = FillPageTemplate(std::move(text), tables);
+  return true;
+}
+
+}  // namespace ship
