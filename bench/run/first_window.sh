@@ -3,7 +3,7 @@
 # clone of this repository (fresh build folder, no compiler cache) to the
 # viewer's first window, on a virtual X display. The packages of
 # scripts/deps/run.txt must be installed already (run.sh's apt step is then a
-# no-op); their own install time is measured apart (see the README).
+# no-op); their own install time is measured apart (see docs/building.md).
 #
 # usage: bench/run/first_window.sh
 set -euo pipefail
