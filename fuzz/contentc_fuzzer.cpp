@@ -27,6 +27,7 @@
 
 #include "fuzz/table_rules.h"
 #include "pack/compile.h"
+#include "host/capture/png_encoder.h"
 #include "pack/indexed_png.h"
 #include "pack/load_pack.h"
 
@@ -73,7 +74,7 @@ std::string PatchedLogo(const uint8_t* data, size_t size) {
     else
       logo.palette[(at - pixels) / 3][(at - pixels) % 3] = data[i + 2];
   }
-  return EncodeIndexedPng(logo);
+  return host::EncodeIndexedPng(logo);
 }
 
 // Lines a problem may name in a text source: 0 (none) up to its last line.

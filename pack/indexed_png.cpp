@@ -1,8 +1,10 @@
 #include "pack/indexed_png.h"
 
-#include <png.h>
-
+#include <array>
 #include <cstring>
+
+#include "pack/inflate.h"
+#include "pack/png_scanlines.h"
 
 namespace pack {
 
@@ -10,68 +12,142 @@ namespace {
 
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-// Reads into objects owned by the caller, so that nothing this function keeps
-// changes between setjmp and a longjmp of libpng.
-enum class ReadResult { kOk, kBroken, kNotIndexed };
-
-// libpng's own handlers print to stderr; these keep its message for ours.
-void KeepError(png_structp png, png_const_charp message) {
-  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
-  png_longjmp(png, 1);
-}
-void IgnoreWarning(png_structp, png_const_charp) {}
-
-// The bytes libpng has not read yet.
-struct Input {
-  std::string_view rest;
-};
-
-void ReadBytes(png_structp png, png_bytep data, png_size_t length) {
-  Input& input = *static_cast<Input*>(png_get_io_ptr(png));
-  if (length > input.rest.size()) png_error(png, "the file ends early");
-  std::memcpy(data, input.rest.data(), length);
-  input.rest.remove_prefix(length);
-}
-
 uint32_t BigEndian32(const unsigned char* bytes) {
   return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
-ReadResult ReadInto(Input& input, uint32_t width, uint32_t height, IndexedImage& image,
-                    std::vector<png_bytep>& rows, std::string& error) {
-  png_structp reader =
-      png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, KeepError, IgnoreWarning);
-  png_infop info = png_create_info_struct(reader);
-  if (setjmp(png_jmpbuf(reader))) {
-    png_destroy_read_struct(&reader, &info, nullptr);
-    return ReadResult::kBroken;
+// The CRC-32 of PNG chunks (ISO 3309), a byte at a time from a table.
+constexpr std::array<uint32_t, 256> kCrcTable = [] {
+  std::array<uint32_t, 256> table{};
+  for (uint32_t n = 0; n < 256; ++n) {
+    uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
   }
-  // A file that lies about its size, or carries huge ancillary chunks, stops
-  // at libpng's own limits rather than in memory.
-  png_set_user_limits(reader, width, height);
-  png_set_chunk_cache_max(reader, 64);
-  png_set_chunk_malloc_max(reader, 256 * 1024);
-  png_set_read_fn(reader, &input, ReadBytes);
-  png_read_info(reader, info);
-  if (png_get_color_type(reader, info) != PNG_COLOR_TYPE_PALETTE) {
-    png_destroy_read_struct(&reader, &info, nullptr);
-    return ReadResult::kNotIndexed;
+  return table;
+}();
+
+uint32_t Crc32(std::string_view bytes) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (char byte : bytes) c = kCrcTable[(c ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+struct Chunk {
+  std::string_view type;
+  std::string_view data;
+};
+
+// The file's chunks one after another, each with its checksum checked.
+class Chunks {
+ public:
+  explicit Chunks(std::string_view bytes) : rest_(bytes.substr(sizeof kSignature)) {}
+
+  bool Next(Chunk& chunk, std::string& why) {
+    const auto* head = reinterpret_cast<const unsigned char*>(rest_.data());
+    if (rest_.size() < 12) {
+      why = "the file ends early";
+      return false;
+    }
+    const uint32_t length = BigEndian32(head);
+    if (length > 0x7FFFFFFFu) {
+      why = "a chunk's length is out of range";
+      return false;
+    }
+    if (rest_.size() - 12 < length) {
+      why = "the file ends early";
+      return false;
+    }
+    const std::string_view checked = rest_.substr(4, 4 + length);
+    if (Crc32(checked) != BigEndian32(head + 8 + length)) {
+      why = "the " + std::string(checked.substr(0, 4)) + " chunk fails its checksum";
+      return false;
+    }
+    chunk = {checked.substr(0, 4), checked.substr(4)};
+    rest_.remove_prefix(12 + length);
+    return true;
   }
-  png_set_packing(reader);  // 1, 2 and 4 bit indices become bytes
-  png_read_update_info(reader, info);
-  image.width = static_cast<int>(png_get_image_width(reader, info));
-  image.height = static_cast<int>(png_get_image_height(reader, info));
-  png_colorp colours = nullptr;
-  int count = 0;
-  png_get_PLTE(reader, info, &colours, &count);
-  for (int i = 0; i < count; ++i)
-    image.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
-  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-  for (int y = 0; y < image.height; ++y) rows.push_back(&image.pixels[size_t(y) * image.width]);
-  png_read_image(reader, rows.data());
-  png_read_end(reader, nullptr);
-  png_destroy_read_struct(&reader, &info, nullptr);
-  return ReadResult::kOk;
+
+ private:
+  std::string_view rest_;
+};
+
+// What the header chunk says beyond the size; an empty reason when it is an
+// indexed picture this reader takes.
+struct Header {
+  ScanlineLayout layout;
+  bool indexed = false;
+};
+
+bool ReadHeader(const Chunk& chunk, Header& header, std::string& why) {
+  const auto* data = reinterpret_cast<const unsigned char*>(chunk.data.data());
+  if (chunk.data.size() != 13) {
+    why = "the header chunk is not 13 bytes";
+    return false;
+  }
+  const int depth = data[8], colour_type = data[9], interlace = data[12];
+  header.indexed = colour_type == 3;
+  header.layout = {static_cast<int>(BigEndian32(data)), static_cast<int>(BigEndian32(data + 4)),
+                   depth, interlace == 1};
+  if ((depth != 1 && depth != 2 && depth != 4 && depth != 8 && header.indexed) || data[10] != 0 ||
+      data[11] != 0 || interlace > 1) {
+    why = "the header chunk is not valid";
+    return false;
+  }
+  return true;
+}
+
+// Whether a chunk type is critical (its first letter upper case): a reader
+// that does not know it cannot show the picture.
+bool Critical(std::string_view type) {
+  return (type[0] & 0x20) == 0;
+}
+
+// The chunks after the header up to the end: the palette and the image
+// data; false with a reason when they break the file's order.
+bool ReadChunks(Chunks& chunks, int depth, std::vector<Rgb>& palette, std::string& image_data,
+                std::string& why) {
+  enum { kBefore, kInData, kAfter } data_state = kBefore;
+  for (Chunk chunk; chunks.Next(chunk, why);) {
+    if (chunk.type == "IEND") {
+      if (data_state != kBefore) return true;
+      why = "the file has no image data";
+      return false;
+    }
+    if (chunk.type == "IDAT") {
+      if (palette.empty()) {
+        why = "no palette before the image data";
+        return false;
+      }
+      if (data_state == kAfter) {
+        why = "the image data is split by other chunks";
+        return false;
+      }
+      data_state = kInData;
+      image_data.append(chunk.data);
+      continue;
+    }
+    if (data_state == kInData) data_state = kAfter;
+    if (chunk.type == "PLTE") {
+      if (!palette.empty() || data_state != kBefore || chunk.data.empty() ||
+          chunk.data.size() % 3 != 0 || chunk.data.size() > 3 * 256) {
+        why = "the palette chunk is not valid";
+        return false;
+      }
+      // As many entries as the indices can reach, as readers take them.
+      const size_t entries = std::min(chunk.data.size() / 3, size_t{1} << depth);
+      for (size_t i = 0; i < entries; ++i) {
+        const auto* c = reinterpret_cast<const unsigned char*>(chunk.data.data() + 3 * i);
+        palette.push_back({c[0], c[1], c[2]});
+      }
+      continue;
+    }
+    if (Critical(chunk.type) || chunk.type == "IHDR") {
+      why = "an unknown or repeated critical chunk, " + std::string(chunk.type);
+      return false;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -94,53 +170,27 @@ std::optional<IndexedImage> DecodeIndexedPng(std::string_view bytes, int width, 
                         "x" + std::to_string(height));
     return std::nullopt;
   }
-  Input input{bytes};
-  IndexedImage image;
-  std::vector<png_bytep> rows;
-  std::string error;
-  switch (ReadInto(input, file_width, file_height, image, rows, error)) {
-    case ReadResult::kBroken:
-      problems.Add(0, "not a readable PNG file (" + error + ")");
-      return std::nullopt;
-    case ReadResult::kNotIndexed:
-      problems.Add(0, "the picture must be an indexed (palette) PNG");
-      return std::nullopt;
-    case ReadResult::kOk:
-      break;
+  const auto broken = [&](const std::string& why) -> std::optional<IndexedImage> {
+    problems.Add(0, "not a readable PNG file (" + why + ")");
+    return std::nullopt;
+  };
+  Chunks chunks(bytes);
+  Chunk first;
+  Header header;
+  std::string why;
+  if (!chunks.Next(first, why) || !ReadHeader(first, header, why)) return broken(why);
+  if (!header.indexed) {
+    problems.Add(0, "the picture must be an indexed (palette) PNG");
+    return std::nullopt;
   }
+  IndexedImage image{width, height, {}, {}};
+  std::string image_data;
+  std::vector<uint8_t> scanlines;
+  if (!ReadChunks(chunks, header.layout.depth, image.palette, image_data, why) ||
+      !Inflate(image_data, ScanlineBytes(header.layout), scanlines, why) ||
+      !ReadScanlines(std::move(scanlines), header.layout, image.pixels, why))
+    return broken(why);
   return image;
-}
-
-namespace {
-
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
-}
-void NoFlush(png_structp) {}
-
-}  // namespace
-
-std::string EncodeIndexedPng(const IndexedImage& image) {
-  // Built before setjmp, so that a longjmp of libpng skips no destructor.
-  std::string bytes;
-  std::vector<png_color> colours;
-  for (const Rgb& c : image.palette) colours.push_back({c[0], c[1], c[2]});
-  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(writer);
-  if (setjmp(png_jmpbuf(writer))) {
-    png_destroy_write_struct(&writer, &info);
-    return "";
-  }
-  png_set_write_fn(writer, &bytes, AppendBytes, NoFlush);
-  png_set_IHDR(writer, info, image.width, image.height, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(writer, info, colours.data(), static_cast<int>(colours.size()));
-  png_write_info(writer, info);
-  for (int y = 0; y < image.height; ++y)
-    png_write_row(writer, &image.pixels[size_t(y) * image.width]);
-  png_write_end(writer, nullptr);
-  png_destroy_write_struct(&writer, &info);
-  return bytes;
 }
 
 }  // namespace pack

@@ -28,7 +28,4 @@ struct IndexedImage {
 std::optional<IndexedImage> DecodeIndexedPng(std::string_view bytes, int width, int height,
                                              FileProblems& problems);
 
-// The image as an 8-bit indexed PNG file's bytes.
-std::string EncodeIndexedPng(const IndexedImage& image);
-
 }  // namespace pack

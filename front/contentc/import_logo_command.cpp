@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/cli/exit_codes.h"
+#include "host/capture/png_encoder.h"
 #include "host/output/output_files.h"
 #include "pack/dac_colour.h"
 #include "pack/geometry.h"
@@ -63,7 +64,7 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
     return host::kExitBadPack;
   }
 
-  std::vector<host::OutputBytes> files{{request.output, pack::EncodeIndexedPng(picture)}};
+  std::vector<host::OutputBytes> files{{request.output, host::EncodeIndexedPng(picture)}};
   if (!request.preview.empty()) {
     std::filesystem::path source = request.source;
     if (source.empty()) source = std::filesystem::path(request.output).parent_path();
@@ -78,7 +79,7 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
     loaded.tables.logo = tables.image;
     loaded.tables.logo_palette = tables.palette;
     files.push_back(
-        {request.preview, pack::EncodeIndexedPng(pack::RenderPreview(loaded.tables, 0, false))});
+        {request.preview, host::EncodeIndexedPng(pack::RenderPreview(loaded.tables, 0, false))});
   }
   std::string failure = host::WriteOutputFiles(files);
   if (!failure.empty()) {

@@ -6,9 +6,9 @@
 #include "front/contentc/new_pack.h"
 #include "host/cli/exit_codes.h"
 #include "host/cli/version.h"
+#include "host/capture/png_encoder.h"
 #include "host/output/output_files.h"
 #include "host/output/output_folder.h"
-#include "pack/indexed_png.h"
 #include "pack/load_pack.h"
 #include "pack/preview.h"
 #include "pack/table_files.h"
@@ -36,7 +36,7 @@ int Compile(const Options& options, std::ostream& errors) {
   std::vector<pack::TableFile> files =
       pack::TableFiles(loaded.tables, options.cpp, options.bin_folder);
   if (!options.preview.empty())
-    files.push_back({options.preview, pack::EncodeIndexedPng(pack::RenderPreview(
+    files.push_back({options.preview, host::EncodeIndexedPng(pack::RenderPreview(
                                           loaded.tables, options.page, options.credits))});
   std::string failure;
   if (!options.exe.empty()) {

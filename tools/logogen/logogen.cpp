@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "pack/dac_colour.h"
+#include "host/capture/png_encoder.h"
 #include "pack/indexed_png.h"
 #include "pack/logo_rules.h"
 
@@ -343,7 +344,7 @@ int main(int argc, char** argv) {
            uses.size(), palette.size());
   }
   std::ofstream out(argv[1], std::ios::binary);
-  const std::string bytes = pack::EncodeIndexedPng(image);
+  const std::string bytes = host::EncodeIndexedPng(image);
   if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
     fprintf(stderr, "logogen: cannot write %s\n", argv[1]);
     return 2;
