@@ -36,8 +36,9 @@ std::string Where(const Screen& screen, int column, int row) {
          std::to_string(column);
 }
 
+// Every code but 0 has a character a source may write.
 bool UsedCode(int code) {
-  return (code >= 32 && code <= 126) || code == 179 || code == 196 || code == 249;
+  return code != 0;
 }
 
 bool LogoColour(int index) {

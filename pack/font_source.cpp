@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "pack/cp437.h"
+
 namespace pack {
 
 namespace {
 
-// How the header writes the glyph's own character, or "" where it shows none.
-std::string HeaderCharacter(int code) {
-  if (code > 32 && code < 127) return std::string(1, static_cast<char>(code));
-  if (code == 179) return "│";
-  if (code == 196) return "─";
-  if (code == 249) return "∙";
-  return "";
+bool EmptyGlyph(int code) {
+  return code == 0 || code == 32 || code == 255;
+}
+
+// A glyph's header with its character, "glyph 65 A"; the character may be
+// left out.
+std::string Header(int code) {
+  std::string bare = "glyph " + std::to_string(code);
+  return EmptyGlyph(code) ? bare : bare + " " + Cp437Text(static_cast<uint8_t>(code));
 }
 
 uint8_t ParseGlyphRow(FileProblems& problems, const SourceLine& line) {
@@ -25,12 +29,11 @@ uint8_t ParseGlyphRow(FileProblems& problems, const SourceLine& line) {
   return bits;
 }
 
-// A glyph's header: "glyph 65 A", where the character may be left out. A
-// glyph out of its place ends the check: the glyphs after it cannot be told.
+// A glyph out of its place ends the check: the glyphs after it cannot be
+// told.
 void CheckHeader(FileProblems& problems, const SourceLine& line, int code) {
-  std::string bare = "glyph " + std::to_string(code);
-  std::string shown = HeaderCharacter(code);
-  std::string full = shown.empty() ? bare : bare + " " + shown;
+  const std::string bare = "glyph " + std::to_string(code);
+  const std::string full = Header(code);
   if (line.text != full && line.text != bare)
     problems.End(line.number,
                  "expected the header of glyph " + std::to_string(code) + ", '" + full + "'");
@@ -46,7 +49,7 @@ void CheckExactShape(FileProblems& problems, int line, const Font& font, int cod
 
 void CheckGlyphRules(const FontSource& source, FileProblems& problems) {
   for (int code = 0; code < 256; ++code) {
-    bool must_be_empty = code == 0 || code == 32 || code == 255;
+    bool must_be_empty = EmptyGlyph(code);
     if (GlyphHasInk(source.font, static_cast<uint8_t>(code)) == must_be_empty)
       problems.Add(source.header_line[code],
                    "glyph " + std::to_string(code) +

@@ -2,8 +2,9 @@
 //
 //   glyph 65 A
 //
-// (the code, then the character itself where it is printable or one of
-// │ ─ ∙) followed by 16 rows of 8 cells, '#' for ink and '.' for none.
+// (the code, then the character itself in its code page 437 form, which may
+// be left out; glyphs 0, 32 and 255 show none) followed by 16 rows of 8
+// cells, '#' for ink and '.' for none.
 #pragma once
 
 #include "pack/source_lines.h"

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "pack/cp437.h"
+
 namespace pack {
 
 namespace {
@@ -37,18 +39,11 @@ uint8_t TakeCharacter(Cursor& at) {
     point = (point << 6) | (next & 0x3F);
   }
   at.pos += length;
-  switch (point) {
-    case 0x2502:
-      return 179;
-    case 0x2500:
-      return 196;
-    case 0x2219:
-      return 249;
-  }
+  if (std::optional<uint8_t> code = Cp437Code(point)) return *code;
   char hex[16];
   snprintf(hex, sizeof hex, "U+%04X", point);
-  at.Fail(std::string("character ") + hex +
-          " is not in the font; rows use printable ASCII and │ ─ ∙");
+  at.Fail(std::string("character ") + hex + " '" +
+          std::string(at.text.substr(at.pos - length, length)) + "' is not in code page 437");
 }
 
 bool ParseNumber(std::string_view digits, int& value) {

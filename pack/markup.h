@@ -3,9 +3,8 @@
 // '{page P}' starts page P's index entry: its capital letters take the accent
 // attribute 2P+199, its other ink 2P+198, until the next '{...}'.
 //
-// Characters are printable ASCII, plus the UTF-8 forms of the three graphic
-// characters the font carries at their code page 437 places:
-//   │ (U+2502) -> 179   ─ (U+2500) -> 196   ∙ (U+2219) -> 249
+// Characters are those of code page 437 in their Unicode forms (pack/cp437.h),
+// each taking its code; control characters are refused.
 // A space is a blank cell; blank cells, and the cells that pad a row to its
 // width, hold a space with attribute 15.
 #pragma once

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "pack/cp437.h"
+
 namespace pack {
 
 namespace {
@@ -11,15 +13,7 @@ void Report(FileProblems& problems, const CellRow& row, size_t column, const std
 }
 
 std::string Shown(uint8_t code) {
-  switch (code) {
-    case 179:
-      return "'│'";
-    case 196:
-      return "'─'";
-    case 249:
-      return "'∙'";
-  }
-  return "'" + std::string(1, static_cast<char>(code)) + "'";
+  return "'" + Cp437Text(code) + "'";
 }
 
 // Checks every ink cell's attribute against `allowed`, described by `rule`;

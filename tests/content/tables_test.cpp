@@ -106,12 +106,10 @@ TEST_F(ShippedTables, BlankBackgroundRowsAndTopPixelLine) {
     EXPECT_EQ(T().font[16 * CellOf(T().background, 80, c, 13).first], 0) << c;
 }
 
-TEST_F(ShippedTables, UseOnlyTheCharactersOfTheContentSet) {
-  auto allowed = [](uint8_t code) {
-    return code == 32 || (code >= 33 && code <= 126) || code == 179 || code == 196 || code == 249;
-  };
+TEST_F(ShippedTables, HoldNoCodeWithoutACharacter) {
+  // Code 0 is the one code no source can write.
   for (const auto* screen : {&T().page_store, &T().background, &T().credits})
-    for (size_t i = 0; i < screen->size(); i += 2) EXPECT_TRUE(allowed((*screen)[i])) << i;
+    for (size_t i = 0; i < screen->size(); i += 2) EXPECT_NE((*screen)[i], 0) << i;
 }
 
 TEST_F(ShippedTables, LogoKeepsToItsIndicesAndPalette) {

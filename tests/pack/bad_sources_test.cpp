@@ -83,7 +83,8 @@ const BadSource kBadSources[] = {
     {"BodyInkTransitionColour", PageLine(4, "B", "B 7|  {18}fading"), "body ink is 1 to 15"},
     {"BodyInkIndexColour", PageLine(5, "B", "B 7|  {201}pulse"), "body ink is 1 to 15"},
     {"RowTooLong", PageLine(6, "B", "B 7|" + std::string(81, 'x')), "81 cells long; at most 80"},
-    {"CharacterOutsideTheFont", PageLine(7, "B", "B 7|  café"), "U+00E9 is not in the font"},
+    {"CharacterOutsideTheCodePage", PageLine(7, "B", "B 7|  5 €"),
+     "character U+20AC '€' is not in code page 437"},
     {"TabInARow", PageLine(7, "B", "B 7|\tindented"), "control character 9"},
     {"UnknownMarkup", PageLine(8, "B", "B 7|  {bold}x"), "unknown markup '{bold}'"},
     {"UnclosedMarkup", PageLine(8, "B", "B 7|  {7 x"), "'{' without its '}'"},
@@ -111,6 +112,7 @@ const BadSource kBadSources[] = {
      "the file has 13 rows"},
     {"TopRowInkOnBackgroundRow13", PageLine(1, "B", "B 7|  a │ bar"),
      "'│' has ink on its top glyph row"},
+    {"TopRowInkOfADoubleLine", PageLine(1, "B", "B 7|  ║ Ä"), "'║' has ink on its top glyph row"},
     // Background: rules and index.
     {"RuleEndsInWrongAttribute", BackgroundLine("R", kRule + "{7}─{8}─"), "column 79"},
     {"RuleWithoutRuleGlyph", BackgroundLine("R", "R 15|-" + std::string(79, '-')),

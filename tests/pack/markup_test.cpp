@@ -27,8 +27,13 @@ TEST(Markup, DoubledBraceIsALiteralInTheCurrentColour) {
   EXPECT_EQ(Parse("{{x}", 9, 3), (std::vector<Cell>{{'{', 9}, {'x', 9}, {'}', 9}}));
 }
 
-TEST(Markup, GraphicCharactersTakeTheirCodePagePlaces) {
+TEST(Markup, CharactersTakeTheirCodePagePlaces) {
   EXPECT_EQ(Parse("│─∙", 8, 3), (std::vector<Cell>{{179, 8}, {196, 8}, {249, 8}}));
+  EXPECT_EQ(
+      Parse("╔═╗☺⌂é\u00A0", 8, 7),
+      (std::vector<Cell>{{201, 8}, {205, 8}, {187, 8}, {1, 8}, {127, 8}, {130, 8}, {255, 8}}));
+  // Both forms of a doubled character take its one code.
+  EXPECT_EQ(Parse("ßβµμ", 8, 4), (std::vector<Cell>{{225, 8}, {225, 8}, {230, 8}, {230, 8}}));
 }
 
 TEST(Markup, EntryCapitalsTakeTheAccentAndTheRestTheEntryColour) {
