@@ -125,6 +125,10 @@ bool PackFolder::HasFolder(const std::string& name, std::string& why) const {
   }
   std::optional<fs::path> path = Resolve(name, why);
   if (!path) return false;
+  if (*path == root_) {
+    why = "a link to the pack folder itself";
+    return false;
+  }
   if (!fs::is_directory(*path, error)) {
     why = "not a folder";
     return false;

@@ -31,8 +31,8 @@ class PackFolder {
   // larger than kMaxSourceBytes, or unreadable.
   Found Read(const std::string& name, std::string& bytes, ProblemList& problems) const;
 
-  // Whether `name` is a folder inside the pack (links resolved); else why
-  // not, in a few words.
+  // Whether `name` is a folder inside the pack other than the pack folder
+  // itself (links resolved); else why not, in a few words.
   bool HasFolder(const std::string& name, std::string& why) const;
 
   // The names in the folder `name` (e.g. "pages/x.txt") that `expected`

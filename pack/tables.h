@@ -18,6 +18,8 @@ struct Tables {
   std::vector<uint8_t> font;          // kFontBytes
   std::vector<uint8_t> logo;          // kLogoBytes
   std::vector<uint8_t> logo_palette;  // kLogoPaletteBytes, 6-bit DAC levels
+
+  bool operator==(const Tables&) const = default;
 };
 
 // A font while it is checked: 256 glyphs of 16 row bytes, bit 7 leftmost.

@@ -89,20 +89,23 @@ class Session {
     if (frame_log_ != nullptr) *frame_log_ << "# " << presenter_->description() << '\n';
   }
 
-  // Watches the pack's folder while the session runs; false after saying
-  // why it cannot.
-  bool Watch() {
+  // Follows the pack's folder while the session runs, from the pack shown as
+  // policy knows it; false after saying why it cannot.
+  bool Watch(host::ReloadPolicy policy) {
     std::string error;
     watcher_ = PackWatcher::Start(
-        pack_->folder,
-        [this](pack::LoadResult result) {
+        pack_->folder, std::move(policy),
+        [this](pack::LoadResult result, host::ReloadAction action) {
           {
+            // A restart not yet taken still happens when a failure follows
+            // it: the policy counts its tables as shown.
             std::lock_guard lock(load_mutex_);
+            if (action == host::ReloadAction::kRestart) restart_ = std::move(result.tables);
             load_ = std::move(result);
           }
           waker_.Wake();
         },
-        error);
+        [](const std::string& line) { Say(line); }, error);
     if (watcher_ == nullptr) Say(error);
     return watcher_ != nullptr;
   }
@@ -170,26 +173,28 @@ class Session {
   // What the watcher reported last, if anything is new.
   void TakeLoad() {
     std::optional<pack::LoadResult> result;
+    std::optional<pack::Tables> restart;
     {
       std::lock_guard lock(load_mutex_);
       result.swap(load_);
+      restart.swap(restart_);
     }
     if (!result) return;
     if (result->status != pack::LoadStatus::kOk) {
       ShowProblems(*result);
-      return;
+    } else {
+      if (pack_->broken) {
+        pack_->broken = false;
+        SDL_SetWindowTitle(window_, kWindowTitle);
+        Say("the pack keeps every rule again; showing it");
+      }
+      if (std::string line = host::BuiltInLine(pack_->folder, *result);
+          line != pack_->built_in_line) {
+        if (!line.empty()) Say(line);
+        pack_->built_in_line = std::move(line);
+      }
     }
-    if (pack_->broken) {
-      pack_->broken = false;
-      SDL_SetWindowTitle(window_, kWindowTitle);
-      Say("the pack keeps every rule again; showing it");
-    }
-    if (std::string line = host::BuiltInLine(pack_->folder, *result);
-        line != pack_->built_in_line) {
-      if (!line.empty()) Say(line);
-      pack_->built_in_line = std::move(line);
-    }
-    Restart(std::move(result->tables));
+    if (restart) Restart(std::move(*restart));
   }
 
   void ShowProblems(const pack::LoadResult& result) {
@@ -314,6 +319,7 @@ class Session {
 
   std::mutex load_mutex_;
   std::optional<pack::LoadResult> load_;  // the watcher's last report, not yet taken
+  std::optional<pack::Tables> restart_;   // the tables to restart on, not yet taken
   // Last, so that it stops before what its reports reach goes.
   std::unique_ptr<PackWatcher> watcher_;
 };
@@ -341,9 +347,11 @@ bool FinishLog(std::unique_ptr<host::TextFile>& log) {
 int RunWindowFront(const WindowOptions& options) {
   // A bad pack ends the program before any window or file exists.
   std::optional<PackState> pack;
+  std::optional<host::ReloadPolicy> reload;
   if (!options.content_dir.empty()) {
     host::LoadedPack loaded = host::LoadPackForRun("infoview", options.content_dir);
     if (!loaded.tables) return loaded.exit_code;
+    if (!options.no_watch) reload.emplace(*loaded.tables, std::move(loaded.built_in));
     pack.emplace();
     pack->folder = options.content_dir;
     pack->tables.emplace(std::move(*loaded.tables));
@@ -371,7 +379,7 @@ int RunWindowFront(const WindowOptions& options) {
     Session session(window, config, options.fullscreen,
                     trace != nullptr ? &trace->stream() : nullptr,
                     frame_log != nullptr ? &frame_log->stream() : nullptr, pack ? &*pack : nullptr);
-    if (pack && !options.no_watch) session.Watch();
+    if (reload) session.Watch(std::move(*reload));
     exit_code = session.Run();
   }
   SDL_DestroyWindow(window);

@@ -30,18 +30,19 @@ LoadedPack LoadPackForRun(std::string_view program, const std::filesystem::path&
     case pack::LoadStatus::kOk: {
       std::string line = BuiltInLine(folder, result);
       if (!line.empty()) say(line);
-      return {std::move(result.tables), kExitViewerDone, std::move(line)};
+      return {std::move(result.tables), kExitViewerDone, std::move(line),
+              std::move(result.built_in)};
     }
     case pack::LoadStatus::kNoFolder:
       // One line, whatever the loader found.
       say(result.problems.empty() ? folder.string() + ": cannot be read"
                                   : result.problems.front().Describe());
-      return {std::nullopt, kExitNoPack, {}};
+      return {std::nullopt, kExitNoPack, {}, {}};
     case pack::LoadStatus::kBadPack:
       break;
   }
   for (const std::string& line : ProblemLines(result)) say(line);
-  return {std::nullopt, kExitBadPack, {}};
+  return {std::nullopt, kExitBadPack, {}, {}};
 }
 
 TablesInUse::TablesInUse(pack::Tables tables) : tables_(std::move(tables)) {

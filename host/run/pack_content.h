@@ -29,7 +29,8 @@ std::string BuiltInLine(const std::filesystem::path& folder, const pack::LoadRes
 struct LoadedPack {
   std::optional<pack::Tables> tables;
   int exit_code = 0;
-  std::string built_in_line;  // as said; empty when none was
+  std::string built_in_line;          // as said; empty when none was
+  std::vector<std::string> built_in;  // the built-in files it names
 };
 LoadedPack LoadPackForRun(std::string_view program, const std::filesystem::path& folder);
 

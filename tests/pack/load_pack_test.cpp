@@ -101,6 +101,12 @@ const BrokenPack kBrokenPacks[] = {
        fs::create_symlink(outside / "pages", d / "pages");
        return {{"pages", 0, "a link that leads out of the pack folder"}};
      }},
+    {"PagesFolderIsThePackFolder",
+     [](const fs::path& d, const fs::path&) -> std::vector<Expected> {
+       fs::remove_all(d / "pages");
+       fs::create_directory_symlink(".", d / "pages");
+       return {{"pages", 0, "a link to the pack folder itself"}};
+     }},
     {"StrayFilesInPages",
      [](const fs::path& d, const fs::path&) -> std::vector<Expected> {
        Write(d / "pages/13.txt", "T 7|\n");

@@ -279,6 +279,28 @@ TEST_F(LiveReload, EverySaveShowsAtOnceABrokenPackKeepsTheLastGoodOne) {
   EXPECT_EQ(infoview_->exit_code(), 0);
 }
 
+TEST_F(LiveReload, PagesMadeALinkToThePackIsRefusedThenFollowedAgain) {
+  const std::filesystem::path pages = pack_ + "/pages", aside = dir_ / "pages-aside";
+  std::filesystem::rename(pages, aside);
+  std::filesystem::create_directory_symlink(".", pages);
+  const auto refused = [](const std::string& title) {
+    return title.find("pages: a link to the pack folder itself") != std::string::npos;
+  };
+  EXPECT_TRUE(refused(WaitForTitle(refused)));
+
+  std::filesystem::remove(pages);
+  std::filesystem::rename(aside, pages);
+  EXPECT_EQ(WaitForTitle([](const std::string& title) { return title == "infoview\n"; }),
+            "infoview\n");
+  testsupport::EditFile(pages / "01.txt", "ELCOME", "ELCOMX");
+  EXPECT_EQ(WaitForPicture(HeadlessShot("wait:6000 Esc", 5000, pack_), {200, 201}, "live-followed")
+                .Describe(),
+            "the same");
+  ASSERT_TRUE(sdltest::CloseWindow(window_));
+  ASSERT_TRUE(infoview_->WaitForExit(5s));
+  EXPECT_EQ(infoview_->exit_code(), 0);
+}
+
 TEST(WindowFront, ABadPackOpensNoWindowAndNamesEveryProblem) {
   const testsupport::VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << display.error();
