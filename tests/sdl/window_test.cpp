@@ -183,8 +183,18 @@ class LiveReload : public WindowOnXvfb {
  protected:
   void SetUp() override {
     testsupport::CopyBuiltInPack(pack_);
-    extra_args_ = {"--content", pack_};
+    extra_args_ = {"--content", pack_, "--frame-log", frame_log_};
     WindowOnXvfb::SetUp();
+  }
+
+  // How many times the window restarted the viewer on an edited pack, once it
+  // has ended.
+  int EditedPacksShown() {
+    std::ifstream log(frame_log_);
+    int shown = 0;
+    for (std::string line; std::getline(log, line);)
+      shown += line.starts_with("# edited pack shown");
+    return shown;
   }
 
   // The window's title once it is as wanted, or the last title at the limit.
@@ -205,6 +215,7 @@ class LiveReload : public WindowOnXvfb {
   }
 
   const std::string pack_ = dir_ / "pack";
+  const std::string frame_log_ = dir_ / "frames.txt";
 };
 
 TEST_F(LiveReload, EverySaveShowsAtOnceABrokenPackKeepsTheLastGoodOne) {
@@ -277,6 +288,29 @@ TEST_F(LiveReload, EverySaveShowsAtOnceABrokenPackKeepsTheLastGoodOne) {
   ASSERT_TRUE(sdltest::CloseWindow(window_));
   ASSERT_TRUE(infoview_->WaitForExit(5s));
   EXPECT_EQ(infoview_->exit_code(), 0);
+}
+
+TEST_F(LiveReload, OnlyAChangedPackRestartsTheViewer) {
+  const std::string opening_keys = "wait:6000 Esc";
+  EXPECT_EQ(WaitForPicture(HeadlessShot(opening_keys, 5000, pack_), {200, 201}, "same-opening")
+                .Describe(),
+            "the same");
+  const std::filesystem::path page1 = pack_ + "/pages/01.txt";
+  std::ofstream(pack_ + "/README.txt") << "Notes for the pack.\n";
+  std::filesystem::last_write_time(page1, std::filesystem::file_time_type::clock::now());
+  std::filesystem::copy_file(page1, pack_ + "/pages/01.txt~");
+  testsupport::EditFile(page1, "; Page 1: welcome.", "; Page 1: the welcome.");
+  // Long past the watcher's quiet time and a compile, so that the edit
+  // below is compiled apart.
+  std::this_thread::sleep_for(1s);
+  testsupport::EditFile(page1, "ELCOME", "ELCOMX");
+  EXPECT_EQ(
+      WaitForPicture(HeadlessShot(opening_keys, 5000, pack_), {200, 201}, "same-edited").Describe(),
+      "the same");
+  ASSERT_TRUE(sdltest::CloseWindow(window_));
+  ASSERT_TRUE(infoview_->WaitForExit(5s));
+  EXPECT_EQ(infoview_->exit_code(), 0);
+  EXPECT_EQ(EditedPacksShown(), 1);
 }
 
 TEST_F(LiveReload, PagesMadeALinkToThePackIsRefusedThenFollowedAgain) {
