@@ -11,4 +11,10 @@ std::string_view BuiltInFile(std::string_view name) {
   return {};
 }
 
+std::vector<EmbeddedFile> NewPackFiles() {
+  std::vector<EmbeddedFile> files = StarterFiles();
+  for (std::string_view name : {"font.txt", "logo.png"}) files.push_back({name, BuiltInFile(name)});
+  return files;
+}
+
 }  // namespace pack

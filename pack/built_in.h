@@ -23,4 +23,8 @@ std::string_view BuiltInFile(std::string_view name);
 // built-in ones.
 const std::vector<EmbeddedFile>& StarterFiles();
 
+// The files of a new pack, as contentc --new writes them: the starter pack's
+// with the built-in font and logo.
+std::vector<EmbeddedFile> NewPackFiles();
+
 }  // namespace pack

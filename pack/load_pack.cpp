@@ -15,15 +15,15 @@ constexpr size_t kMaxStrayPages = 20;
 
 // Reads one source; a missing one is a problem unless the built-in pack
 // stands in for it (font.txt and logo.png), which `built_in` then lists.
-std::optional<std::string> ReadSource(const PackFolder& folder, const std::string& name,
+std::optional<std::string> ReadSource(const PackFiles& folder, const std::string& name,
                                       ProblemList& problems, std::vector<std::string>& built_in) {
   std::string bytes;
   switch (folder.Read(name, bytes, problems)) {
-    case PackFolder::Found::kRead:
+    case PackFiles::Found::kRead:
       return bytes;
-    case PackFolder::Found::kRefused:
+    case PackFiles::Found::kRefused:
       return std::nullopt;
-    case PackFolder::Found::kMissing:
+    case PackFiles::Found::kMissing:
       break;
   }
   std::string_view stand_in = BuiltInFile(name);
@@ -35,7 +35,7 @@ std::optional<std::string> ReadSource(const PackFolder& folder, const std::strin
   return std::string(stand_in);
 }
 
-std::optional<SourceFile> ReadText(const PackFolder& folder, const std::string& name,
+std::optional<SourceFile> ReadText(const PackFiles& folder, const std::string& name,
                                    ProblemList& problems, std::vector<std::string>& built_in) {
   std::optional<std::string> text = ReadSource(folder, name, problems, built_in);
   if (!text) return std::nullopt;
@@ -45,35 +45,43 @@ std::optional<SourceFile> ReadText(const PackFolder& folder, const std::string& 
 }  // namespace
 
 LoadResult LoadPack(const std::filesystem::path& path) {
-  LoadResult result;
   Problem no_folder;
   std::optional<PackFolder> folder = PackFolder::Open(path, no_folder);
-  if (!folder) {
-    result.problems.push_back(no_folder);
-    return result;
-  }
+  if (!folder) return {LoadStatus::kNoFolder, {}, {no_folder}, {}};
+  return LoadPack(*folder);
+}
+
+LoadResult LoadPack(std::vector<MemoryPack::File> files) {
+  Problem refused;
+  std::optional<MemoryPack> pack = MemoryPack::Make(std::move(files), refused);
+  if (!pack) return {LoadStatus::kNoFolder, {}, {refused}, {}};
+  return LoadPack(*pack);
+}
+
+LoadResult LoadPack(const PackFiles& folder) {
+  LoadResult result;
   // One source at a time: each is checked and let go before the next is
   // read, so that a pack of large files costs little memory.
   ProblemList problems;
   Compiler compiler(problems);
   std::vector<std::string>& built_in = result.built_in;
-  compiler.AddFont(ReadText(*folder, kFontName, problems, built_in));
+  compiler.AddFont(ReadText(folder, kFontName, problems, built_in));
   std::string why;
-  if (folder->HasFolder("pages", why)) {
+  if (folder.HasFolder("pages", why)) {
     std::vector<std::string> names;
     for (int page = 1; page <= kPageCount; ++page) {
       names.push_back(PageName(page));
-      compiler.AddPage(page, ReadText(*folder, names.back(), problems, built_in));
+      compiler.AddPage(page, ReadText(folder, names.back(), problems, built_in));
     }
-    for (const std::string& stray : folder->Others("pages", names, kMaxStrayPages))
+    for (const std::string& stray : folder.Others("pages", names, kMaxStrayPages))
       problems.Add({stray, 0, "not a page; pages/ holds pages/01.txt to pages/12.txt only"});
   } else {
     problems.Add({"pages", 0, why + "; a pack holds its pages in pages/01.txt to pages/12.txt"});
   }
-  compiler.AddBackground(ReadText(*folder, kBackgroundName, problems, built_in));
-  compiler.AddCredits(ReadText(*folder, kCreditsName, problems, built_in));
+  compiler.AddBackground(ReadText(folder, kBackgroundName, problems, built_in));
+  compiler.AddCredits(ReadText(folder, kCreditsName, problems, built_in));
   std::optional<IndexedImage> logo;
-  if (std::optional<std::string> png = ReadSource(*folder, kLogoName, problems, built_in))
+  if (std::optional<std::string> png = ReadSource(folder, kLogoName, problems, built_in))
     problems.Run(kLogoName, [&](FileProblems& file) {
       logo = DecodeIndexedPng(*png, kLogoWidth, kLogoHeight, file);
     });

@@ -1,4 +1,4 @@
-// Loading a pack: the content sources in a folder, laid out as the built-in
+// Loading a pack: the content sources in a folder or in memory, laid out as the built-in
 // pack is (pages/01.txt to 12.txt, background.txt, credits.txt, font.txt,
 // logo.png), compiled into the viewer's tables with every rule checked.
 #pragma once
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pack/memory_pack.h"
 #include "pack/problem.h"
 #include "pack/tables.h"
 
@@ -26,5 +27,12 @@ struct LoadResult {
 };
 
 LoadResult LoadPack(const std::filesystem::path& folder);
+
+// The same for a pack's files in memory; kNoFolder, with one problem, when
+// a path is refused (MemoryPack::Make).
+LoadResult LoadPack(std::vector<MemoryPack::File> files);
+
+// The same for a pack's files wherever they lie.
+LoadResult LoadPack(const PackFiles& files);
 
 }  // namespace pack

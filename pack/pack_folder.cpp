@@ -28,14 +28,6 @@ bool IsInside(const fs::path& root, const fs::path& path) {
   return r == root.end();
 }
 
-// Files an editor keeps beside the one it edits (hidden swap and lock files,
-// backups ending in '~', autosaves in '#'): never content, so never strays.
-bool IsEditorFile(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
-  return name.starts_with('.') || name.ends_with('~') ||
-         (name.size() > 1 && name.starts_with('#') && name.ends_with('#'));
-}
-
 }  // namespace
 
 std::optional<PackFolder> PackFolder::Open(const fs::path& folder, Problem& problem) {
@@ -101,9 +93,7 @@ PackFolder::Found PackFolder::Read(const std::string& name, std::string& bytes,
   if (S_ISDIR(about.st_mode)) return refuse("a folder, not a file");
   if (!S_ISREG(about.st_mode)) return refuse("not a regular file");
   if (static_cast<uintmax_t>(about.st_size) > kMaxSourceBytes)
-    return refuse("the file is " + std::to_string(about.st_size) +
-                  " bytes; a source holds at most 1 MiB (" + std::to_string(kMaxSourceBytes) +
-                  " bytes)");
+    return refuse(TooLargeMessage(static_cast<uintmax_t>(about.st_size)));
   bytes.assign(static_cast<size_t>(about.st_size), '\0');
   size_t got = 0;
   while (got < bytes.size()) {

@@ -4,42 +4,29 @@
 // a crash or a read outside the folder.
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "pack/problem_list.h"
+#include "pack/pack_files.h"
 
 namespace pack {
 
-// The most a source file may hold: any real source is far smaller.
-constexpr size_t kMaxSourceBytes = 1 << 20;
-
-class PackFolder {
+class PackFolder final : public PackFiles {
  public:
   // The folder, or nullopt and a one-line problem naming it when it is
   // missing, not a folder or cannot be read.
   static std::optional<PackFolder> Open(const std::filesystem::path& folder, Problem& problem);
 
-  enum class Found { kMissing, kRefused, kRead };
-
-  // Reads the file `name` (relative, e.g. "pages/03.txt"). kMissing when
-  // there is none; kRefused, with the problem added, when it is a folder, not
-  // a regular file, a link that leads nowhere, in a loop or out of the pack,
-  // larger than kMaxSourceBytes, or unreadable.
-  Found Read(const std::string& name, std::string& bytes, ProblemList& problems) const;
-
-  // Whether `name` is a folder inside the pack other than the pack folder
-  // itself (links resolved); else why not, in a few words.
-  bool HasFolder(const std::string& name, std::string& why) const;
-
-  // The names in the folder `name` (e.g. "pages/x.txt") that `expected`
-  // does not list, in name order; at most `limit` of them. The files an
-  // editor keeps beside the one it edits are not listed.
+  // Refused, besides what PackFiles says: not a regular file, a link that
+  // leads nowhere, in a loop or out of the pack, or unreadable. Folders
+  // are looked at with links resolved; a link back to the pack folder itself
+  // is not a folder inside it.
+  Found Read(const std::string& name, std::string& bytes, ProblemList& problems) const override;
+  bool HasFolder(const std::string& name, std::string& why) const override;
   std::vector<std::string> Others(const std::string& name, const std::vector<std::string>& expected,
-                                  size_t limit) const;
+                                  size_t limit) const override;
 
  private:
   explicit PackFolder(std::filesystem::path root) : root_(std::move(root)) {}

@@ -8,6 +8,15 @@
 
 namespace ship {
 
+// A pack's page folder (contentc --web writes it, the studio zips it): the
+// page, and the marker file that says what the folder is, so that a later
+// --web may replace it.
+inline constexpr char kPageFileName[] = "index.html";
+inline constexpr char kPageFolderMarker[] = ".infoview-web";
+inline constexpr char kPageFolderMarkerText[] =
+    "A web page of an infoview pack, written by contentc --web. contentc --web\n"
+    "replaces this folder whole when it writes the page again.\n";
+
 // Empty when text is the page template of this version, else why it is not
 // (one line, without the file's name).
 std::string CheckPageTemplate(const std::string& text);

@@ -19,10 +19,4 @@ std::filesystem::path DefaultPageTemplate();
 bool PackPage(const pack::Tables& tables, const std::filesystem::path& template_path,
               std::string& page, std::string& error);
 
-// The marker file of a folder --web wrote, which a later --web may replace.
-inline constexpr char kPageFolderMarker[] = ".infoview-web";
-inline constexpr char kPageFolderMarkerText[] =
-    "A web page of an infoview pack, written by contentc --web. contentc --web\n"
-    "replaces this folder whole when it writes the page again.\n";
-
 }  // namespace ship

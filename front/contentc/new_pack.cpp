@@ -29,11 +29,8 @@ std::string WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 std::string WriteAll(const fs::path& folder) {
-  for (const pack::EmbeddedFile& file : pack::StarterFiles())
+  for (const pack::EmbeddedFile& file : pack::NewPackFiles())
     if (std::string error = WriteFile(folder / file.name, file.bytes); !error.empty()) return error;
-  for (const char* name : {pack::kFontName, pack::kLogoName})
-    if (std::string error = WriteFile(folder / name, pack::BuiltInFile(name)); !error.empty())
-      return error;
   return "";
 }
 

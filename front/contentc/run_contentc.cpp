@@ -4,15 +4,16 @@
 
 #include "front/contentc/import_logo_command.h"
 #include "front/contentc/new_pack.h"
+#include "host/capture/png_encoder.h"
 #include "host/cli/exit_codes.h"
 #include "host/cli/version.h"
-#include "host/capture/png_encoder.h"
 #include "host/output/output_files.h"
 #include "host/output/output_folder.h"
 #include "pack/load_pack.h"
 #include "pack/preview.h"
 #include "pack/table_files.h"
 #include "ship/executable.h"
+#include "ship/page_template.h"
 #include "ship/web_page.h"
 
 namespace contentc {
@@ -65,7 +66,7 @@ int Compile(const Options& options, std::ostream& errors) {
   std::unique_ptr<host::OutputFolder> page_folder;
   if (!options.web.empty())
     page_folder = host::OutputFolder::Prepare(
-        options.web, {{"index.html", web_page}},
+        options.web, {{ship::kPageFileName, web_page}},
         {ship::kPageFolderMarker, ship::kPageFolderMarkerText}, failure);
   if (failure.empty()) failure = host::WriteOutputFiles(files);
   if (failure.empty() && page_folder) page_folder->Commit(failure);

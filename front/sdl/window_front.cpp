@@ -28,7 +28,6 @@
 #include "front/sdl/display.h"
 #include "front/sdl/frame_queue.h"
 #include "front/sdl/host_keys.h"
-#include "front/sdl/key_log.h"
 #include "front/sdl/pack_watcher.h"
 #include "front/sdl/presenter.h"
 #include "front/sdl/recording.h"
@@ -38,6 +37,7 @@
 #include "front/sdl/waker.h"
 #include "host/cli/exit_codes.h"
 #include "host/cli/say.h"
+#include "host/keys/key_log.h"
 #include "host/output/text_file.h"
 #include "host/run/console_echo.h"
 #include "host/run/pack_content.h"
@@ -143,7 +143,8 @@ class Session {
     clock_ = std::make_unique<machine::ReplayClock>();
     pc_ = std::make_unique<machine::Pc>(config_, *clock_);
     if (replay) {
-      for (const LoggedKey& logged : keys_.Replay()) pc_->ScheduleKey(logged.time_us, logged.key);
+      for (const host::LoggedKey& logged : keys_.Replay())
+        pc_->ScheduleKey(logged.time_us, logged.key);
     }
     if (trace_ != nullptr) pc_->SetTrace(trace_);
     gate_.Begin(*clock_, session_us, replay);
@@ -305,7 +306,7 @@ class Session {
   std::unique_ptr<Frame> spare_;
   Recording recording_;
   KeyboardMapper keyboard_;
-  KeyLog keys_;
+  host::KeyLog keys_;
   bool fullscreen_;
   bool shown_ = false;
   bool log_next_frame_ = false;

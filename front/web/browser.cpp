@@ -7,6 +7,7 @@
 extern "C" {
 // library.js
 void infoview_present(const uint8_t* rgba, uint16_t width, uint16_t height, double pc_time_ms);
+void infoview_woken();
 }
 
 namespace web {
@@ -17,6 +18,7 @@ uint64_t BrowserNowUs() {
 
 void BrowserSleep(uint32_t ms) {
   emscripten_sleep(ms);
+  infoview_woken();
 }
 
 void BrowserPresent(const uint8_t* rgba, uint16_t width, uint16_t height, uint64_t pc_time_us) {

@@ -22,4 +22,23 @@ mergeInto(LibraryManager.library, {
     HEAPU8.set(tables, block);
     return size;
   },
+  // The studio's preview: where a new instance starts. A place to bring the
+  // viewer to (0 the credits, 1-12 a page), or the keys of the instance
+  // before to replay (their bytes); -1 for neither, as in a shipped page.
+  infoview_replay_place: function () {
+    const place = Module.page.replayPlace;
+    return typeof place === 'number' ? place : -1;
+  },
+  infoview_replay_log_size: function () {
+    const log = Module.page.replayLog;
+    return log instanceof Uint8Array ? log.length : -1;
+  },
+  infoview_replay_log: function (block) {
+    HEAPU8.set(Module.page.replayLog, block);
+  },
+  // After each sleep: an instance the studio has let go of (it shows
+  // another pack now) ends here, its stack thrown away.
+  infoview_woken: function () {
+    if (Module.page.retired) throw 'unwind';
+  },
 });

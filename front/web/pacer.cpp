@@ -21,8 +21,11 @@ Pacer* bound = nullptr;
 
 }  // namespace
 
-Pacer::Pacer(machine::Pc& pc)
-    : pc_(pc), origin_us_(BrowserNowUs() - pc.NowUs()), last_sleep_us_(BrowserNowUs()) {
+Pacer::Pacer(machine::Pc& pc, bool replay)
+    : pc_(pc),
+      replaying_(replay),
+      origin_us_(BrowserNowUs() - pc.NowUs()),
+      last_sleep_us_(BrowserNowUs()) {
   pc_.AddObserver(this);
   bound = this;
 }
@@ -32,7 +35,15 @@ Pacer::~Pacer() {
 }
 
 void Pacer::OnRetrace(uint64_t time_us, const machine::FrameView& /*frame*/) {
-  if (frame_due_) return;
+  if (frame_due_ || replaying_) return;
+  frame_due_ = true;
+  frame_due_us_ = time_us;
+}
+
+void Pacer::OnKeyboardIdle(uint64_t time_us) {
+  if (!replaying_) return;
+  replaying_ = false;
+  origin_us_ = BrowserNowUs() - time_us;
   frame_due_ = true;
   frame_due_us_ = time_us;
 }
@@ -56,7 +67,8 @@ uint64_t Pacer::BrowserPcUs() const {
 }
 
 void Pacer::SleepUntil(uint64_t pc_us) {
-  const uint64_t now = BrowserPcUs();
+  // A replay goes at full speed, giving the browser only its turns.
+  const uint64_t now = replaying_ ? pc_us : BrowserPcUs();
   if (now > pc_us + kMaxLagUs) origin_us_ += now - pc_us;
   if (pc_us >= now + 1000) {
     BrowserSleep(static_cast<uint32_t>((pc_us - now + 500) / 1000));

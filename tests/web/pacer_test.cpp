@@ -107,4 +107,30 @@ TEST_F(PacerTest, APcBehindTheBrowserStillLetsItPaint) {
   EXPECT_LE(longest, 120000u);
 }
 
+TEST(PacerReplay, AReplayGoesAtFullSpeedAndShowsWhereItCameToRest) {
+  FreshBrowser fresh;
+  machine::VirtualClock clock;
+  machine::Pc pc{machine::Config{}, clock};
+  machine::PlatformBinding binding{pc};
+  web::Pacer pacer{pc, true};
+  const uint64_t start_us = Browser().now_us;
+  pc.VbeSetMode(0x0101);
+  platform::PortOut(0x3C8, 0);  // every pixel red
+  for (uint8_t value : {63, 0, 0}) platform::PortOut(0x3C9, value);
+  for (int i = 0; i < 500; ++i) platform::DelayMs(20);  // ten seconds of animation
+  EXPECT_TRUE(Browser().presented.empty());
+  EXPECT_LT(Browser().now_us - start_us, 100000u);
+
+  // The viewer looks for a key and finds none left: at rest.
+  platform::ReadFarWord(0x0040, 0x001A);
+  EXPECT_FALSE(pacer.replaying());
+  const uint64_t rest_us = Browser().now_us;
+  platform::DelayMs(100);
+  ASSERT_EQ(Browser().presented.size(), 1u);
+  EXPECT_EQ(Browser().presented[0].pc_time_us, 10000000u);
+  EXPECT_LT(Browser().presented[0].time_us - rest_us, 1000u);
+  EXPECT_EQ(Browser().presented[0].first_pixel, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+  EXPECT_NEAR(static_cast<double>(Browser().now_us - rest_us), 100000.0, 5000.0);
+}
+
 }  // namespace

@@ -104,16 +104,16 @@ function expectedScreen(shot, pulsingPage) {
            compared: Buffer.from(compared).toString('base64') };
 }
 
-// Waits until the page's canvas shows the shot (a PNG of infoview-headless),
-// outside the pulsing entry of pulsingPage; on timeout, fails with the number
-// of pixels that still differ.
-export async function waitForShot(page, shot, pulsingPage) {
+// Waits until the page's canvas (#display, or the one canvasId names) shows
+// the shot (a PNG of infoview-headless), outside the pulsing entry of
+// pulsingPage; on timeout, fails with the number of pixels that still differ.
+export async function waitForShot(page, shot, pulsingPage, canvasId = 'display') {
   await page.evaluate((screen) => {
     const decode = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
     window.expectedScreen = { rgba: decode(screen.rgba), compared: decode(screen.compared) };
   }, expectedScreen(shot, pulsingPage));
-  const differing = () => page.evaluate(() => {
-    const canvas = document.getElementById('display');
+  const differing = () => page.evaluate((id) => {
+    const canvas = document.getElementById(id);
     const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const { rgba, compared } = window.expectedScreen;
     if (shown.length !== rgba.length) return compared.length;
@@ -125,7 +125,7 @@ export async function waitForShot(page, shot, pulsingPage) {
       }
     }
     return count;
-  });
+  }, canvasId);
   const deadline = Date.now() + 20000;
   let count;
   while ((count = await differing()) !== 0 && Date.now() < deadline) await page.waitForTimeout(200);

@@ -1,12 +1,14 @@
 // The key log's replay: the keys in order with their spacing, pauses longer
 // than any animation shortened, on the new PC's clock from then on.
-#include "front/sdl/key_log.h"
+#include "host/keys/key_log.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace sdl {
+#include "host/keys/keys.h"
+
+namespace host {
 namespace {
 
 constexpr uint64_t kRest = KeyLog::kRestUs;
@@ -53,5 +55,24 @@ TEST(KeyLog, KeysTypedAfterAReplayFollowOnTheNewClock) {
   EXPECT_EQ(keys[1].key.ascii, 27);
 }
 
+TEST(KeyLog, PlacesAreReachedTheShorterWayRoundAtRest) {
+  struct Case {
+    int place;
+    const char* key;  // typed `count` times, kRest apart
+    size_t count;
+  };
+  const Case cases[] = {{1, "", 0},     {2, "Right", 1}, {7, "Right", 6},
+                        {8, "Left", 5}, {12, "Left", 1}, {KeyLog::kCreditsPlace, "Esc", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    KeyLog log = KeyLog::ToPlace(c.place);
+    ASSERT_EQ(log.keys().size(), c.count);
+    for (size_t i = 0; i < c.count; ++i) {
+      EXPECT_EQ(log.keys()[i].time_us, (i + 1) * kRest);
+      EXPECT_EQ(log.keys()[i].key.scan, KeyByName(c.key)->scan);
+    }
+  }
+}
+
 }  // namespace
-}  // namespace sdl
+}  // namespace host
