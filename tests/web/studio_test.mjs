@@ -12,10 +12,10 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { launchBrowser, waitForShot } from './page_driver.mjs';
+import { launchBrowser, servePage, waitForShot } from './page_driver.mjs';
 
 const studioUrl = pathToFileURL(process.env.INFOVIEW_STUDIO).href;
 const EDIT = ' {7}X';  // typed at the end of page 2's first title row
@@ -45,7 +45,8 @@ before(async () => {
   dir = mkdtempSync(join(tmpdir(), 'infoview-studio-'));
   editedPack(path('pack'));
   mkdirSync(path('shots'));
-  run(process.env.INFOVIEW_HEADLESS, ['--content', path('pack'), '--keys', 'wait:5000 Right',
+  run(process.env.INFOVIEW_HEADLESS, ['--content', path('pack'), '--keys',
+                                      'wait:5000 Right wait:5000 Esc wait:3000 Space',
                                       '--shot', `9000:${path('shots', 'page2.png')}`]);
   run(process.env.CONTENTC, [path('pack'), '--exe', path('PACK.EXE'), '--web', path('web'),
                              '--exe-template', process.env.EXE_TEMPLATE,
@@ -115,7 +116,7 @@ test('an author makes, sees, mends and exports a pack, and it is kept', async ()
 
   // A title row may use colours 7 and 8 only: the picture stays.
   await editor.press('End');
-  await page.keyboard.type('{9}');
+  await page.keyboard.type('{9}Z');
   await page.waitForSelector('body[data-state="problems"]');
   const problems = page.getByRole('list', { name: 'Problems' }).getByRole('listitem');
   assert.match(await problems.first().textContent(), /^pages\/02\.txt:2(:\d+)?: /);
@@ -144,7 +145,7 @@ test('an author makes, sees, mends and exports a pack, and it is kept', async ()
     await page.getByLabel('Open pack').setInputFiles(path(zip));
     await page.getByRole('alert').filter({ hasText: words }).waitFor();
     assert.match(await page.getByRole('textbox', { name: 'pages/02.txt' }).textContent(),
-                 /The Track List X/);
+                 /ist \{7\}X/);
   }
 
   // Reloaded, the tab has the edit again, in the file that was open.
@@ -176,13 +177,15 @@ test('a shared link opens the same pack in a fresh profile', async () => {
   await fresh.close();
 });
 
+// Served over HTTP: a file: URL has no origin-private file system.
 test('Save writes the pack back into the folder it came from', async () => {
+  const server = await servePage(dirname(process.env.INFOVIEW_STUDIO));
   const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
   // The origin-private file system stands in for the folder the author picks.
   await context.addInitScript(() => {
     window.showDirectoryPicker = () => navigator.storage.getDirectory();
   });
-  const page = await openStudio(context);
+  const page = await openStudio(context, `${server.url}studio.html`);
   await page.evaluate(async (files) => {
     const root = await navigator.storage.getDirectory();
     for (const [name, text] of Object.entries(files)) {
@@ -211,4 +214,5 @@ test('Save writes the pack back into the folder it came from', async () => {
   });
   assert.match(saved, /\{7\}XY\n/);
   await context.close();
+  await server.close();
 });

@@ -49,17 +49,21 @@ export function readZip(bytes, pathProblem) {
   // Unpacked, counting every byte as it comes, against the cap.
   const unpacked = new Map();
   let total = 0;
+  // fflate hands an exception thrown in ondata back to ondata as an error.
+  let overflow = null;
   const unzip = new Unzip((file) => {
     if (file.name.endsWith('/')) return;
     const why = refusal(file.name);
     if (why) refuse(why);
     const chunks = [];
     file.ondata = (error, chunk, final) => {
+      if (overflow) throw overflow;
       if (error) refuse(`The zip is damaged (${file.name}).`);
       total += chunk.length;
       if (total > MAX_UNPACKED_BYTES) {
-        refuse(`The zip unpacks to more than ${MAX_UNPACKED_BYTES / 1024 / 1024} MiB; ` +
-               'a pack is far smaller. Nothing was opened.');
+        overflow = new Refused(`The zip unpacks to more than ${MAX_UNPACKED_BYTES / 1024 / 1024} ` +
+                               'MiB; a pack is far smaller. Nothing was opened.');
+        throw overflow;
       }
       chunks.push(chunk);
       if (final) unpacked.set(file.name, concat(chunks));
@@ -70,6 +74,7 @@ export function readZip(bytes, pathProblem) {
   try {
     unzip.push(bytes, true);
   } catch (error) {
+    if (overflow) throw overflow;
     if (error instanceof Refused) throw error;
     refuse('The zip is damaged.');
   }
