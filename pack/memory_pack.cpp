@@ -35,6 +35,12 @@ std::optional<MemoryPack> MemoryPack::Make(std::vector<File> files, Problem& pro
       return std::nullopt;
     }
   }
+  for (const auto& [name, bytes] : pack.files_) {
+    if (pack.IsFolder(name)) {
+      problem = {name, 0, "both a file and a folder"};
+      return std::nullopt;
+    }
+  }
   problem = {};
   return pack;
 }

@@ -26,7 +26,8 @@ class MemoryPack final : public PackFiles {
   static std::string PathProblem(std::string_view name);
 
   // The pack of `files`, or nullopt and a one-line problem naming the first
-  // path that PathProblem refuses or that stands twice.
+  // path that PathProblem refuses, that stands twice, or that names both a
+  // file and a folder.
   static std::optional<MemoryPack> Make(std::vector<File> files, Problem& problem);
 
   Found Read(const std::string& name, std::string& bytes, ProblemList& problems) const override;
