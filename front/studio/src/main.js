@@ -134,8 +134,12 @@ function compileNow(place) {
   const result = compiler.compile(studio.files);
   if (result.ok) {
     lastProblems = [];
+    // An edit that changes no table (a comment, a blank line) leaves the
+    // viewer where it is.
+    const same = studio.shown && place === undefined &&
+                 result.tables.every((byte, i) => byte === studio.shown[i]);
     studio.shown = result.tables;
-    preview.show(result.tables, place);
+    if (!same) preview.show(result.tables, place);
     if (place !== undefined) studio.place = place;
     body.dataset.state = 'ready';
   } else {

@@ -14,6 +14,7 @@ import { base64Bytes } from './files.js';
 const program = /<script id="infoview-program">\n([\s\S]*?)<\/script>/.exec(pageTemplate)[1];
 const wasm = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(program)[1];
 let compiled = null;  // the program's WebAssembly, compiled once for every instance
+let instances = 0;
 
 // The keys the preview's buttons type, as the keyboard does.
 export const KEYS = { Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape' };
@@ -21,7 +22,8 @@ export const KEYS = { Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape' };
 export class Preview {
   // canvas: 640x480, drawn through a 2D context. onState(state) hears
   // 'running' and 'ended'; each frame shown fires 'studio-frame' on the
-  // canvas (detail: performance.now() and the PC's time of its retrace).
+  // canvas (detail: performance.now(), the PC's time of its retrace and the
+  // number of the instance that drew it, counted from 1 in the page).
   constructor(canvas, onState) {
     this.canvas = canvas;
     this.context = canvas.getContext('2d', { alpha: false });
@@ -55,6 +57,7 @@ export class Preview {
 
   start(tables, place, replayLog) {
     const preview = this;
+    const number = ++instances;
     const page = {
       packTables: tables,
       replayPlace: place,
@@ -68,7 +71,7 @@ export class Preview {
         preview.image.data.set(rgba);
         preview.context.putImageData(preview.image, 0, 0);
         preview.canvas.dispatchEvent(new CustomEvent('studio-frame', {
-          detail: { time: performance.now(), pcTime },
+          detail: { time: performance.now(), pcTime, instance: number },
         }));
       },
       runStarted() {
