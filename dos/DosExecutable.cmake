@@ -1,7 +1,7 @@
-# add_dos_executable(<target> OUTPUT <NAME.EXE> SOURCES <file>... [DEPENDS <target>...]
-#                    [ASM_INCLUDE <dir>])
+# add_dos_executable(<target> OUTPUT <NAME.EXE> SOURCES <file>... [DEPENDS <target>...])
 #
-# A source's OBJECT_DEPENDS property names further files its object depends on.
+# A source's OBJECT_DEPENDS property names further files its object depends on,
+# and its COMPILE_DEFINITIONS property macros it is compiled with.
 #
 # Builds a real-mode DOS .EXE from C++ and assembler sources with the host's
 # g++ (-m16: 32-bit code with operand and address prefixes, run in real mode),
@@ -13,7 +13,7 @@
 # each, and inlined they cost the viewer's drawing and fades no calls. The
 # memory functions stay out of it (dos/libc.cpp): the compiler emits calls to
 # them after link-time optimisation has run.
-# ASM_INCLUDE is searched by .incbin. The .EXE lands in the current binary dir.
+# The .EXE lands in the current binary dir.
 
 include_guard(DIRECTORY)
 
@@ -56,12 +56,8 @@ set(INFOVIEW_DOS_PLATFORM_SOURCES
     ${INFOVIEW_DOS_DIR}/video_bios.cpp)
 
 function(add_dos_executable target)
-  cmake_parse_arguments(arg "" "OUTPUT;ASM_INCLUDE" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(arg "" "OUTPUT" "SOURCES;DEPENDS" ${ARGN})
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}.dir)
-  set(extra)
-  if(arg_ASM_INCLUDE)
-    set(extra -Wa,-I,${arg_ASM_INCLUDE})
-  endif()
 
   set(objects)
   foreach(source ${INFOVIEW_DOS_DIR}/crt0.S ${arg_SOURCES})
@@ -74,12 +70,17 @@ function(add_dos_executable target)
     if(NOT extra_depends)
       set(extra_depends)
     endif()
+    get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+    set(defines)
+    if(definitions)
+      list(TRANSFORM definitions PREPEND -D OUTPUT_VARIABLE defines)
+    endif()
     set(object ${work}/${name}.o)
     cmake_path(GET object PARENT_PATH folder)
     add_custom_command(
       OUTPUT ${object}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-      COMMAND ${CMAKE_CXX_COMPILER} ${INFOVIEW_DOS_FLAGS} ${lto} ${extra} -I${CMAKE_SOURCE_DIR} -MD
+      COMMAND ${CMAKE_CXX_COMPILER} ${INFOVIEW_DOS_FLAGS} ${lto} ${defines} -I${CMAKE_SOURCE_DIR} -MD
               -MF ${object}.d -c ${source} -o ${object}
       DEPENDS ${source} ${arg_DEPENDS} ${extra_depends}
       DEPFILE ${object}.d

@@ -5,18 +5,18 @@
 #include <stdint.h>
 
 #include "dos/far_memory.h"
+#include "viewer/content/table_layout.h"
 
 extern "C" {
 extern uint16_t dos_tables_segment;  // set by the start-up code
-extern const uint8_t dos_page_store[];
-extern const uint8_t dos_background_screen[];
-extern const uint8_t dos_credits_screen[];
-extern const uint8_t dos_font_data[];
-extern const uint8_t dos_logo_image[];
-extern const uint8_t dos_logo_palette[];
+extern const uint8_t dos_tables[];   // the table block
 }
 
 namespace {
+
+// Where a table starts in the block.
+template <content::Table table>
+constexpr uint32_t kOffset = content::TableOffset(table);
 
 // `table` is an offset in the table segment, not a pointer into DS.
 uint8_t TableByte(const uint8_t* table, uint16_t index) {
@@ -32,36 +32,36 @@ void CopyTable(const uint8_t* table, uint16_t index, uint8_t* bytes, uint16_t co
 }  // namespace
 
 uint8_t PageStoreByte(uint16_t index) {
-  return TableByte(dos_page_store, index);
+  return TableByte(dos_tables + kOffset<content::kPageStore>, index);
 }
 uint8_t BackgroundScreenByte(uint16_t index) {
-  return TableByte(dos_background_screen, index);
+  return TableByte(dos_tables + kOffset<content::kBackgroundScreen>, index);
 }
 uint8_t CreditsScreenByte(uint16_t index) {
-  return TableByte(dos_credits_screen, index);
+  return TableByte(dos_tables + kOffset<content::kCreditsScreen>, index);
 }
 uint8_t FontDataByte(uint16_t index) {
-  return TableByte(dos_font_data, index);
+  return TableByte(dos_tables + kOffset<content::kFontData>, index);
 }
 uint8_t LogoImageByte(uint16_t index) {
-  return TableByte(dos_logo_image, index);
+  return TableByte(dos_tables + kOffset<content::kLogoImage>, index);
 }
 uint8_t LogoPaletteByte(uint16_t index) {
-  return TableByte(dos_logo_palette, index);
+  return TableByte(dos_tables + kOffset<content::kLogoPalette>, index);
 }
 
 void PageStoreBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
-  CopyTable(dos_page_store, index, bytes, count);
+  CopyTable(dos_tables + kOffset<content::kPageStore>, index, bytes, count);
 }
 void BackgroundScreenBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
-  CopyTable(dos_background_screen, index, bytes, count);
+  CopyTable(dos_tables + kOffset<content::kBackgroundScreen>, index, bytes, count);
 }
 void CreditsScreenBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
-  CopyTable(dos_credits_screen, index, bytes, count);
+  CopyTable(dos_tables + kOffset<content::kCreditsScreen>, index, bytes, count);
 }
 void FontDataBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
-  CopyTable(dos_font_data, index, bytes, count);
+  CopyTable(dos_tables + kOffset<content::kFontData>, index, bytes, count);
 }
 void LogoImageBytes(uint16_t index, uint8_t* bytes, uint16_t count) {
-  CopyTable(dos_logo_image, index, bytes, count);
+  CopyTable(dos_tables + kOffset<content::kLogoImage>, index, bytes, count);
 }

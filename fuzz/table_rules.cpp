@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <tuple>
 
 namespace pack {
 
@@ -46,15 +45,11 @@ bool LogoColour(int index) {
 }
 
 std::string SizeRule(const Tables& t) {
-  const std::array<std::tuple<const char*, size_t, size_t>, 5> sizes{{
-      {"page store", t.page_store.size(), kPageStoreBytes},
-      {"background", t.background.size(), kBackgroundBytes},
-      {"credits", t.credits.size(), kCreditsBytes},
-      {"logo", t.logo.size(), kLogoBytes},
-      {"logo palette", t.logo_palette.size(), kLogoPaletteBytes},
-  }};
-  for (const auto& [name, size, expected] : sizes)
-    if (size != expected) return std::string(name) + " holds " + std::to_string(size) + " bytes";
+  for (const content::TableEntry& table : content::kTables) {
+    const size_t size = TableOf(t, table.table).size();
+    if (size != table.bytes)
+      return std::string(table.file_name) + " holds " + std::to_string(size) + " bytes";
+  }
   return "";
 }
 

@@ -1,26 +1,29 @@
 // The shapes of the viewer's screens and tables, and where the screens sit:
-// the facts every part of the content compiler measures against.
+// the facts every part of the content compiler measures against. The tables'
+// shapes and sizes are those of the viewer's table layout.
 #pragma once
 
 #include <cstddef>
+
+#include "viewer/content/table_layout.h"
 
 namespace pack {
 
 constexpr int kScreenWidth = 640;  // pixels
 constexpr int kScreenHeight = 480;
-constexpr int kScreenColumns = 80;  // cells of 8x16 pixels
-constexpr int kGlyphRows = 16;
+constexpr int kScreenColumns = content::kScreenColumns;  // cells of 8x16 pixels
+constexpr int kGlyphRows = content::kGlyphRows;
 
-constexpr int kPageCount = 12;
-constexpr int kPageTitleRows = 2;
-constexpr int kPageBodyRows = 12;
-constexpr int kPageRows = kPageTitleRows + kPageBodyRows;
-constexpr int kBackgroundRows = 30;
+constexpr int kPageCount = content::kPageCount;
+constexpr int kPageTitleRows = content::kPageTitleRows;
+constexpr int kPageBodyRows = content::kPageBodyRows;
+constexpr int kPageRows = content::kPageRows;
+constexpr int kBackgroundRows = content::kBackgroundRows;
 constexpr int kIndexRows = 3;  // pages 1-5, 6-10 and 11-12
-constexpr int kCreditsColumns = 47;
-constexpr int kCreditsRows = 8;
-constexpr int kLogoWidth = 203;
-constexpr int kLogoHeight = 88;
+constexpr int kCreditsColumns = content::kCreditsColumns;
+constexpr int kCreditsRows = content::kCreditsRows;
+constexpr int kLogoWidth = content::kLogoWidth;
+constexpr int kLogoHeight = content::kLogoHeight;
 
 // Where the background screen holds each part: page 1's two titles (each
 // under its own rule), its body, the rule under the body and the page index.
@@ -43,12 +46,12 @@ constexpr int kLogoTop = 25;
 constexpr int kCreditsLeft = 128;
 constexpr int kCreditsTop = 176;
 
-constexpr size_t kPageRecordBytes = 2 * kScreenColumns * kPageRows;
-constexpr size_t kPageStoreBytes = kPageCount * kPageRecordBytes;
-constexpr size_t kBackgroundBytes = 2 * kScreenColumns * kBackgroundRows;
-constexpr size_t kCreditsBytes = 2 * kCreditsColumns * kCreditsRows;
-constexpr size_t kFontBytes = 256 * kGlyphRows;
-constexpr size_t kLogoBytes = kLogoWidth * kLogoHeight;
-constexpr size_t kLogoPaletteBytes = 256 * 3;
+constexpr size_t kPageRecordBytes = content::kPageRecordBytes;
+constexpr size_t kPageStoreBytes = content::kPageStoreBytes;
+constexpr size_t kBackgroundBytes = content::kBackgroundScreenBytes;
+constexpr size_t kCreditsBytes = content::kCreditsScreenBytes;
+constexpr size_t kFontBytes = content::kFontDataBytes;
+constexpr size_t kLogoBytes = content::kLogoImageBytes;
+constexpr size_t kLogoPaletteBytes = content::kLogoPaletteBytes;
 
 }  // namespace pack

@@ -1,9 +1,10 @@
 // The six tables the content compiler builds, in the byte layout the viewer
-// reads.
+// reads (viewer/content/table_layout.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,15 @@ struct Tables {
 
   bool operator==(const Tables&) const = default;
 };
+
+// The table of the layout's list that `which` names.
+inline const std::vector<uint8_t>& TableOf(const Tables& tables, content::Table which) {
+  constexpr std::vector<uint8_t> Tables::*kInLayoutOrder[] = {
+      &Tables::page_store, &Tables::background, &Tables::credits,
+      &Tables::font,       &Tables::logo,       &Tables::logo_palette};
+  static_assert(std::size(kInLayoutOrder) == content::kTableCount);
+  return tables.*kInLayoutOrder[which];
+}
 
 // A font while it is checked: 256 glyphs of 16 row bytes, bit 7 leftmost.
 using Font = std::array<uint8_t, kFontBytes>;

@@ -1,6 +1,7 @@
 #include "ship/executable.h"
 
 #include "host/cli/data_folder.h"
+#include "pack/table_files.h"
 #include "ship/exe_template.h"
 #include "ship/template_file.h"
 
@@ -27,13 +28,12 @@ bool PackExecutable(const pack::Tables& tables, const std::filesystem::path& tem
   std::string read;
   if (!ReadTemplate(template_path, kExeTemplate, read, error)) return false;
   const std::vector<uint8_t> bytes(read.begin(), read.end());
-  std::vector<uint8_t> segment = TableSegment(tables);
-  std::string problem = CheckExeTemplate(bytes, segment.size());
+  std::string problem = CheckExeTemplate(bytes);
   if (!problem.empty()) {
     error = template_path.string() + ": refused as the template for --exe: " + problem;
     return false;
   }
-  std::vector<uint8_t> filled = FillExeTemplate(bytes, segment);
+  std::vector<uint8_t> filled = FillExeTemplate(bytes, pack::TableBlock(tables));
   exe.assign(filled.begin(), filled.end());
   return true;
 }

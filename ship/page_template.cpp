@@ -1,6 +1,6 @@
 #include "ship/page_template.h"
 
-#include "ship/exe_template.h"
+#include "pack/table_files.h"
 
 namespace ship {
 
@@ -37,7 +37,7 @@ std::string CheckPageTemplate(const std::string& text) {
 
 std::string FillPageTemplate(std::string text, const pack::Tables& tables) {
   return text.replace(text.find(kTablesPlace), sizeof kTablesPlace - 1,
-                      Base64(TableSegment(tables)));
+                      Base64(pack::TableBlock(tables)));
 }
 
 }  // namespace ship

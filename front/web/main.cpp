@@ -38,7 +38,7 @@ bool restart_wanted = false;
 // zero byte, written by page.js.
 char key_buffer[2][32];
 // The tables of a page made for a pack (contentc --web).
-uint8_t pack_tables[host::kTableBlockBytes];
+uint8_t pack_tables[content::kTableBlockBytes];
 // The keys typed into the run under way, from its power-on.
 host::KeyLog key_log;
 std::vector<uint8_t> key_log_bytes;

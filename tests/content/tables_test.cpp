@@ -36,13 +36,9 @@ class ShippedTables : public testing::Test {
 
 Tables* ShippedTables::tables_ = nullptr;
 
-TEST_F(ShippedTables, HaveTheirExactSizes) {
-  EXPECT_EQ(T().page_store.size(), 26880u);
-  EXPECT_EQ(T().background.size(), 4800u);
-  EXPECT_EQ(T().credits.size(), 752u);
-  EXPECT_EQ(T().font.size(), 4096u);
-  EXPECT_EQ(T().logo.size(), 17864u);
-  EXPECT_EQ(T().logo_palette.size(), 768u);
+TEST_F(ShippedTables, HaveTheSizesOfTheLayout) {
+  for (const content::TableEntry& table : content::kTables)
+    EXPECT_EQ(TableOf(T(), table.table).size(), table.bytes) << table.file_name;
 }
 
 TEST_F(ShippedTables, BackgroundShowsPageOneTitlesAndBody) {

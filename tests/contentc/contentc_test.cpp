@@ -10,6 +10,7 @@
 #include "host/cli/exit_codes.h"
 #include "pack/indexed_png.h"
 #include "tests/logo_import/test_pictures.h"
+#include "viewer/content/table_layout.h"
 
 namespace contentc {
 namespace {
@@ -67,11 +68,8 @@ class ContentcRun : public testing::Test {
 TEST_F(ContentcRun, WritesTheSourceAndEveryRawTable) {
   ASSERT_EQ(Compile(), 0) << errors_.str();
   EXPECT_GT(fs::file_size(root_ / "out/tables.cpp"), 0u);
-  const std::pair<const char*, uintmax_t> tables[] = {
-      {"pagestore.bin", 26880}, {"background.bin", 4800}, {"credits.bin", 752},
-      {"font.bin", 4096},       {"logo.bin", 17864},      {"logopal.bin", 768}};
-  for (const auto& [name, size] : tables)
-    EXPECT_EQ(fs::file_size(root_ / "out/content" / name), size);
+  for (const content::TableEntry& table : content::kTables)
+    EXPECT_EQ(fs::file_size(root_ / "out/content" / table.file_name), table.bytes);
   for (const auto& entry : fs::recursive_directory_iterator(root_ / "out"))
     EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file left";
 }

@@ -9,7 +9,7 @@
 
 #include "host/cli/exit_codes.h"
 #include "pack/load_pack.h"
-#include "ship/exe_template.h"
+#include "pack/table_files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -39,7 +39,7 @@ class Shipping : public testing::Test {
   std::string Segment() {
     pack::LoadResult loaded = pack::LoadPack(dir_ / "pack");
     EXPECT_EQ(loaded.status, pack::LoadStatus::kOk);
-    std::vector<uint8_t> segment = ship::TableSegment(loaded.tables);
+    std::vector<uint8_t> segment = pack::TableBlock(loaded.tables);
     return {segment.begin(), segment.end()};
   }
 

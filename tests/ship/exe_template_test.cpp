@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "pack/load_pack.h"
+#include "pack/table_files.h"
+#include "viewer/content/table_layout.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ std::vector<uint8_t> BuiltExecutable() {
 std::vector<uint8_t> BuiltInSegment() {
   pack::LoadResult loaded = pack::LoadPack(CONTENT_SOURCE_DIR);
   EXPECT_EQ(loaded.status, pack::LoadStatus::kOk);
-  return ship::TableSegment(loaded.tables);
+  return pack::TableBlock(loaded.tables);
 }
 
 class ExeTemplate : public testing::Test {
@@ -35,8 +37,8 @@ class ExeTemplate : public testing::Test {
 };
 
 TEST_F(ExeTemplate, TheBuiltExecutableKeepsTheContract) {
-  EXPECT_EQ(segment_.size(), 55160u);
-  EXPECT_EQ(ship::CheckExeTemplate(exe_, segment_.size()), "");
+  EXPECT_EQ(segment_.size(), content::kTableBlockBytes);
+  EXPECT_EQ(ship::CheckExeTemplate(exe_), "");
   // The built-in tables sit where the signature says.
   EXPECT_TRUE(std::equal(segment_.begin(), segment_.end(), exe_.begin() + 32));
 }
@@ -50,7 +52,7 @@ TEST_F(ExeTemplate, FillingReplacesOnlyTheTables) {
   EXPECT_TRUE(std::equal(exe_.begin(), exe_.begin() + 32, filled.begin()));
   EXPECT_TRUE(
       std::equal(exe_.begin() + 32 + other.size(), exe_.end(), filled.begin() + 32 + other.size()));
-  EXPECT_EQ(ship::CheckExeTemplate(filled, other.size()), "");
+  EXPECT_EQ(ship::CheckExeTemplate(filled), "");
 }
 
 TEST_F(ExeTemplate, BrokenOrForeignTemplatesAreRefused) {
@@ -58,7 +60,7 @@ TEST_F(ExeTemplate, BrokenOrForeignTemplatesAreRefused) {
   const struct {
     const char* what;
     std::function<void(std::vector<uint8_t>&)> change;
-    const char* reason;
+    std::string reason;
   } cases[] = {
       {"empty", [](auto& e) { e.clear(); }, "no MZ header"},
       {"a text file",
@@ -73,19 +75,17 @@ TEST_F(ExeTemplate, BrokenOrForeignTemplatesAreRefused) {
       {"with relocations", [](auto& e) { e[6] = 1; }, "relocations"},
       {"a larger header", [](auto& e) { e[8] = 4; }, "relocations or another size"},
       {"another signature", [&](auto& e) { e[signature + 7] = '2'; },
-       "no table signature at offset 55192"},
+       "no table signature at offset " + std::to_string(signature)},
       {"another table size", [&](auto& e) { e[signature + 12] ^= 1; },
-       "table signature gives offset 32 and size 55161"},
+       "table signature gives offset 32 and size " + std::to_string(segment_.size() ^ 1)},
       {"code over the tables", [](auto& e) { e[0x16] = 16; }, "program segment overlaps"},
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> exe = exe_;
     c.change(exe);
-    std::string reason = ship::CheckExeTemplate(exe, segment_.size());
+    std::string reason = ship::CheckExeTemplate(exe);
     EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
   }
-  // Tables of another layout: this template holds 55,160 bytes of them.
-  EXPECT_NE(ship::CheckExeTemplate(exe_, segment_.size() + 16), "");
 }
 
 }  // namespace

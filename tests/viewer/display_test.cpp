@@ -164,7 +164,7 @@ TEST_F(Display, GlyphsAtEveryLineNearTheBankEdges) {
 
 TEST_F(Display, FontBitAndGlyphsSetOnlyTheirInk) {
   viewer::LoadActiveFont();
-  for (int i = 0; i < 4096; ++i)
+  for (int i = 0; i < viewer::kFontBytes; ++i)
     ASSERT_EQ(viewer::ActiveFont[i], FontDataByte(static_cast<uint16_t>(i)));
   LoadTestFont();
   viewer::ActiveFont[16 * 3 + 4] = 0x80;

@@ -7,6 +7,7 @@
 
 #include "tests/viewer/pc_fixture.h"
 #include "tests/viewer/reference_screen.h"
+#include "viewer/content/table_layout.h"
 #include "viewer/content/tables.h"
 #include "viewer/display/glyphs.h"
 #include "viewer/display/pixels.h"
@@ -71,7 +72,7 @@ TEST_F(Pages, LoadPageSplitsTheRecordAndTouchesNothingElse) {
   for (uint8_t page : {1, 7, 12}) {
     SCOPED_TRACE(static_cast<int>(page));
     viewer::LoadPage(page);
-    const uint32_t record = (page - 1) * 2240u;
+    const uint32_t record = (page - 1) * content::kPageRecordBytes;
     for (int k = 0; k < 80; ++k) {
       ASSERT_EQ(viewer::TitleA.chars[k], PageStoreByte(static_cast<uint16_t>(record + 2 * k)));
       ASSERT_EQ(viewer::TitleA.attrs[k], PageStoreByte(static_cast<uint16_t>(record + 2 * k + 1)));

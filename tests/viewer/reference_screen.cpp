@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "viewer/content/table_layout.h"
 #include "viewer/content/tables.h"
 
 namespace viewer_test {
@@ -46,7 +47,7 @@ Picture OpeningPicture() {
 
 void PaintPage(Picture& picture, int page) {
   const ByteReader record = [page](size_t i) {
-    return PageStoreByte(static_cast<uint16_t>((page - 1) * 2240 + i));
+    return PageStoreByte(static_cast<uint16_t>((page - 1) * content::kPageRecordBytes + i));
   };
   RenderCells(picture, record, 80, 0, 1, 0, 128, true);
   RenderCells(picture, record, 80, 1, 1, 0, 176, true);

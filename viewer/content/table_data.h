@@ -4,9 +4,11 @@
 
 #include <stdint.h>
 
-extern const uint8_t PageStoreTable[26880];
-extern const uint8_t BackgroundScreenTable[4800];
-extern const uint8_t CreditsScreenTable[752];
-extern const uint8_t FontDataTable[4096];
-extern const uint8_t LogoImageTable[17864];
-extern const uint8_t LogoPaletteTable[768];
+#include "viewer/content/table_layout.h"
+
+extern const uint8_t PageStoreTable[content::kPageStoreBytes];
+extern const uint8_t BackgroundScreenTable[content::kBackgroundScreenBytes];
+extern const uint8_t CreditsScreenTable[content::kCreditsScreenBytes];
+extern const uint8_t FontDataTable[content::kFontDataBytes];
+extern const uint8_t LogoImageTable[content::kLogoImageBytes];
+extern const uint8_t LogoPaletteTable[content::kLogoPaletteBytes];

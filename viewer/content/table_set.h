@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-// One array per table, each of the size tables.h gives.
+// One array per table, each of the size table_layout.h gives.
 struct TableSet {
   const uint8_t* page_store;
   const uint8_t* background_screen;

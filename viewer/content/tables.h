@@ -1,14 +1,6 @@
 // The tables, reached only through these accessors so that another
-// build can place them in a memory segment of their own.
-//
-//   PageStore         12 page records of 80x14 cells          26880 bytes
-//   BackgroundScreen  80x30 cells                              4800 bytes
-//   CreditsScreen     47x8 cells                                752 bytes
-//   FontData          256 glyphs of 16 row bytes, bit 7 left   4096 bytes
-//   LogoImage         88 rows of 203 palette indices          17864 bytes
-//   LogoPalette       256 x (red, green, blue), 6-bit           768 bytes
-//
-// A cell is a character byte followed by an attribute byte.
+// build can place them in a memory segment of their own. Their shapes and
+// sizes are in table_layout.h.
 #pragma once
 
 #include <stdint.h>

@@ -3,14 +3,15 @@
 
 #include <stdint.h>
 
+#include "viewer/content/table_layout.h"
 #include "viewer/content/tables.h"
 
 namespace viewer {
 
-inline constexpr uint16_t kBackgroundColumns = 80;
-inline constexpr uint16_t kBackgroundRows = 30;
-inline constexpr uint16_t kCreditsColumns = 47;
-inline constexpr uint16_t kCreditsRows = 8;
+inline constexpr uint16_t kBackgroundColumns = content::kScreenColumns;
+inline constexpr uint16_t kBackgroundRows = content::kBackgroundRows;
+inline constexpr uint16_t kCreditsColumns = content::kCreditsColumns;
+inline constexpr uint16_t kCreditsRows = content::kCreditsRows;
 inline constexpr uint16_t kCreditsX = 128;
 inline constexpr uint16_t kCreditsY = 176;
 

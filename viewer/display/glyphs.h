@@ -3,11 +3,13 @@
 
 #include <stdint.h>
 
+#include "viewer/content/table_layout.h"
+
 namespace viewer {
 
 inline constexpr uint16_t kGlyphWidth = 8;
-inline constexpr uint16_t kGlyphHeight = 16;
-inline constexpr uint16_t kFontBytes = 256 * kGlyphHeight;
+inline constexpr uint16_t kGlyphHeight = content::kGlyphRows;
+inline constexpr uint16_t kFontBytes = content::kFontDataBytes;
 
 // The copy of the built-in font that all text is drawn from: row r of glyph
 // ch is byte 16 * ch + r, bit 7 the leftmost pixel.

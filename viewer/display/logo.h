@@ -3,10 +3,12 @@
 
 #include <stdint.h>
 
+#include "viewer/content/table_layout.h"
+
 namespace viewer {
 
-inline constexpr uint16_t kLogoWidth = 203;
-inline constexpr uint16_t kLogoHeight = 88;
+inline constexpr uint16_t kLogoWidth = content::kLogoWidth;
+inline constexpr uint16_t kLogoHeight = content::kLogoHeight;
 inline constexpr uint8_t kLogoX = 218;
 inline constexpr uint8_t kLogoY = 25;
 

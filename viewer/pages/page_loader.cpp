@@ -1,14 +1,15 @@
 #include "viewer/pages/page_loader.h"
 
+#include "viewer/content/table_layout.h"
 #include "viewer/content/tables.h"
 
 namespace viewer {
 
 namespace {
 
-// A page record is 14 rows of 80 two-byte cells: the titles, then the body.
-constexpr uint16_t kRecordBytes = 2 * kTextColumns * (2 + kBodyRows);
-constexpr uint16_t kRowBytes = 2 * kTextColumns;
+// A page record is its two title rows, then its body rows.
+constexpr uint16_t kRecordBytes = content::kPageRecordBytes;
+constexpr uint16_t kRowBytes = content::kCellBytes * kTextColumns;
 
 // The cells of one row of a record, split into characters and attributes.
 void LoadRow(uint16_t record, uint16_t row, uint8_t* chars, uint8_t* attrs) {

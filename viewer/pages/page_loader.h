@@ -4,11 +4,13 @@
 
 #include <stdint.h>
 
+#include "viewer/content/table_layout.h"
+
 namespace viewer {
 
-inline constexpr uint8_t kPageCount = 12;
-inline constexpr uint16_t kTextColumns = 80;
-inline constexpr uint16_t kBodyRows = 12;
+inline constexpr uint8_t kPageCount = content::kPageCount;
+inline constexpr uint16_t kTextColumns = content::kScreenColumns;
+inline constexpr uint16_t kBodyRows = content::kPageBodyRows;
 inline constexpr uint16_t kTextLayerBytes = kTextColumns * kBodyRows;
 
 // One title line: its 80 character codes and their attributes.
