@@ -6,6 +6,7 @@
 #include "front/contentc/new_pack.h"
 #include "host/capture/png_encoder.h"
 #include "host/cli/exit_codes.h"
+#include "host/cli/exit_codes_help.h"
 #include "host/cli/version.h"
 #include "host/output/output_files.h"
 #include "host/output/output_folder.h"
@@ -121,11 +122,14 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
   for (CLI::Option* written : {cpp, bin, preview, exe, web}) check->excludes(written);
   for (CLI::Option* other : {source, folder, check, cpp, bin, preview, exe, web, import})
     new_pack->excludes(other);
-  app.footer(
-      "Exit codes: 0 done, 64 a bad command line, 65 the pack breaks a rule (every\n"
-      "problem is listed as FILE:LINE: message), 66 the pack folder is missing or\n"
-      "unreadable, 69 no usable template for --exe or --web, 73 an output cannot be\n"
-      "written.");
+  app.footer(host::ExitCodesHelp(
+      {{0, "done"},
+       {host::kExitUsage, "a bad command line"},
+       {host::kExitBadPack,
+        "the pack breaks a rule (every problem is listed as FILE:LINE: message)"},
+       {host::kExitNoPack, "the pack folder is missing or unreadable"},
+       {host::kExitNoTemplate, "no usable template for --exe or --web"},
+       {host::kExitCannotWrite, "an output cannot be written"}}));
   host::AddVersionFlag(app);
   try {
     app.parse(argc, argv);

@@ -9,6 +9,7 @@
 
 #include "host/cli/command_line.h"
 #include "host/cli/exit_codes.h"
+#include "host/cli/exit_codes_help.h"
 #include "host/keys/keys.h"
 
 namespace headless {
@@ -38,21 +39,19 @@ std::string Footer() {
     }
     keys += line + '\n';
   }
-  using std::to_string;
+  std::vector<host::ExitCodeMeaning> codes = host::ViewerExitCodes();
+  codes.insert(codes.end(),
+               {{host::kExitStopped, "stopped by --max-time"},
+                {host::kExitUsage, "bad option or key script"},
+                {host::kExitBadPack, "a pack that breaks a rule (every problem named)"},
+                {host::kExitNoPack, "a pack folder missing or unreadable"},
+                {host::kExitCannotWrite, "an output file could not be written"}});
   return "Key script: tokens separated by spaces, run in order from power-on.\n"
          "  wait:MS     moves the script's time on by MS milliseconds\n"
          "  a key       typed at the script's time: one printable character (K, m, 7),\n"
          "              \\s for a space, or a key by name:\n" +
-         keys +
-         "  Example: --keys \"wait:6000 Right wait:4000 Esc\"\n\n"
-         "Exit codes: the viewer's " +
-         to_string(host::kExitViewerDone) + " (Esc), " + to_string(host::kExitViewerNoMemory) +
-         " (too little memory), " + to_string(host::kExitViewerNoVbe) + " (no VBE);\n  " +
-         to_string(host::kExitStopped) + " stopped by --max-time; " + to_string(host::kExitUsage) +
-         " bad option or key script; " + to_string(host::kExitBadPack) +
-         " a pack that breaks a rule (every problem\n  named); " + to_string(host::kExitNoPack) +
-         " a pack folder missing or unreadable; " + to_string(host::kExitCannotWrite) +
-         " an output file could not be\n  written.";
+         keys + "  Example: --keys \"wait:6000 Right wait:4000 Esc\"\n\n" +
+         host::ExitCodesHelp(codes);
 }
 
 // "MS:TEXT" of --shot and --shot-every: milliseconds, then the rest.
@@ -119,8 +118,8 @@ void AddRecordingOptions(CLI::App& app, Options& options) {
       ->check(CLI::Range(uint32_t{0}, kTicksPerDay - 1).description(""))
       ->type_name("N");
   app.add_option("--max-time", options.max_time_ms,
-                 "stop at this virtual time if the viewer has not exited (exit code 3; "
-                 "default 600000, ten minutes)")
+                 "stop at this virtual time if the viewer has not exited (exit code " +
+                     std::to_string(host::kExitStopped) + "; default 600000, ten minutes)")
       ->check(CLI::Range(uint32_t{1}, std::numeric_limits<uint32_t>::max()).description(""))
       ->type_name("MS");
 }

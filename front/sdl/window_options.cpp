@@ -2,12 +2,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <string>
+#include <vector>
+
 #include "host/cli/command_line.h"
+#include "host/cli/exit_codes.h"
+#include "host/cli/exit_codes_help.h"
 
 namespace sdl {
 namespace {
 
-constexpr const char* kFooter =
+constexpr const char* kKeysAndLiveReload =
     R"(Keys: the PC's keyboard (Left/Right or K/M turn pages, Esc ends), except
   Alt+Enter            full screen on and off
   Print Screen         the picture on screen into infoview-YYYYMMDD-HHMMSS.png
@@ -16,22 +21,30 @@ constexpr const char* kFooter =
   Scroll Lock          recording on and off: what the window shows into
     or Ctrl+F11          infoview-YYYYMMDD-HHMMSS.gif in the current folder
                          (as infoview-headless --gif writes it)
-Closing the window switches the PC off: exit code 0.
 
 With a pack folder, a save of any of its files shows the edited pack at once,
 where the keys typed so far lead; a pack that breaks a rule keeps the last
 good one on screen and names its problems in the title and on standard error.
 
-Exit codes: the viewer's 0 (Esc), 1 (too little memory), 2 (no VBE);
-  64 bad option; 65 a pack that breaks a rule (every problem named); 66 a
-  pack folder missing or unreadable; 69 no display (run infoview-headless
-  instead); 73 a --trace or --frame-log file could not be written.)";
+)";
+
+std::string Footer() {
+  std::vector<host::ExitCodeMeaning> codes = host::ViewerExitCodes();
+  codes.front().meaning += ", or its window was closed (the PC switched off)";
+  codes.insert(codes.end(),
+               {{host::kExitUsage, "bad option"},
+                {host::kExitBadPack, "a pack that breaks a rule (every problem named)"},
+                {host::kExitNoPack, "a pack folder missing or unreadable"},
+                {host::kExitNoDisplay, "no display (run infoview-headless instead)"},
+                {host::kExitCannotWrite, "a --trace or --frame-log file could not be written"}});
+  return kKeysAndLiveReload + host::ExitCodesHelp(codes);
+}
 
 }  // namespace
 
 ParsedOptions ParseWindowOptions(int argc, const char* const* argv) {
   CLI::App app("infoview: the viewer on a virtual PC in a window, in real time.", "infoview");
-  app.footer(kFooter);
+  app.footer(Footer());
   WindowOptions options;
   app.add_option("--scale", options.scale,
                  "whole-number scale of the 640x480 picture (default: the largest that fits "
