@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/table_rules.h"
-#include "pack/compile.h"
 #include "host/capture/png_encoder.h"
+#include "pack/compile.h"
 #include "pack/indexed_png.h"
 #include "pack/load_pack.h"
+#include "tests/content/table_rules.h"
 
 namespace pack {
 namespace {

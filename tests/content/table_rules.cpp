@@ -1,4 +1,4 @@
-#include "fuzz/table_rules.h"
+#include "tests/content/table_rules.h"
 
 #include <algorithm>
 #include <array>
