@@ -22,6 +22,7 @@
 #include "pack/geometry.h"
 #include "pack/load_pack.h"
 #include "pack/memory_pack.h"
+#include "pack/table_files.h"
 #include "ship/exe_template.h"
 #include "ship/page_template.h"
 
@@ -117,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE int studio_compile() {
   pack::LoadResult loaded = pack::LoadPack(std::move(files));
   if (loaded.status == pack::LoadStatus::kOk) {
     tables = std::move(loaded.tables);
-    result = ship::TableSegment(tables);
+    result = pack::TableBlock(tables);
     return 0;
   }
   std::string json = "[";
@@ -153,12 +154,11 @@ EMSCRIPTEN_KEEPALIVE void studio_new_pack() {
 // The input, the viewer's DOS executable, with the last compiled pack's
 // tables: 0 and the executable, or 1 and why the input is no such template.
 EMSCRIPTEN_KEEPALIVE int studio_fill_exe() {
-  const std::vector<uint8_t> segment = ship::TableSegment(tables);
-  if (std::string why = ship::CheckExeTemplate(input, segment.size()); !why.empty()) {
+  if (std::string why = ship::CheckExeTemplate(input); !why.empty()) {
     SetResult(why);
     return 1;
   }
-  result = ship::FillExeTemplate(input, segment);
+  result = ship::FillExeTemplate(input, pack::TableBlock(tables));
   return 0;
 }
 
