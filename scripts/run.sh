@@ -8,12 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh run
-# A build folder left by an earlier run.sh may have used another generator.
-fresh=()
-if [ -f build/run/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/run/CMakeCache.txt; then
-  fresh=(--fresh)
-fi
-cmake --preset run "${fresh[@]}" >/dev/null
+scripts/configure-run.sh build/run
 cmake --build --preset run --parallel "$(nproc)" --target infoview
 
 front=build/run/front
