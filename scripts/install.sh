@@ -33,7 +33,7 @@ templates=true
 while [ $# -gt 0 ]; do
   case "$1" in
     --prefix | --build-dir)
-      [ $# -ge 2 ] && [ -n "$2" ] || refuse "$1 needs a folder"
+      if [ $# -lt 2 ] || [ -z "$2" ]; then refuse "$1 needs a folder"; fi
       if [ "$1" = --prefix ]; then prefix=$2; else build=$2; fi
       shift 2
       ;;
