@@ -101,4 +101,16 @@ FontSource ParseFont(const SourceFile& file, FileProblems& problems) {
   return source;
 }
 
+std::string FontGlyphsText(const Font& font) {
+  std::string text;
+  for (int code = 0; code < 256; ++code) {
+    text += (code ? "\n" : "") + Header(code) + "\n";
+    for (int r = 0; r < kGlyphRows; ++r) {
+      for (int c = 0; c < 8; ++c) text += (font[code * kGlyphRows + r] & (0x80 >> c)) ? '#' : '.';
+      text += '\n';
+    }
+  }
+  return text;
+}
+
 }  // namespace pack

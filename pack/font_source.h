@@ -7,6 +7,8 @@
 // cells, '#' for ink and '.' for none.
 #pragma once
 
+#include <string>
+
 #include "pack/source_lines.h"
 #include "pack/tables.h"
 
@@ -21,5 +23,9 @@ struct FontSource {
 // other glyph inked, and the exact shapes of 179, 196 and 249. A glyph out of
 // place or short of rows ends the check (FileProblems::End).
 FontSource ParseFont(const SourceFile& file, FileProblems& problems);
+
+// The glyphs as a font source writes them, each header with its character,
+// glyphs parted by an empty line.
+std::string FontGlyphsText(const Font& font);
 
 }  // namespace pack
