@@ -13,7 +13,9 @@ std::string_view BuiltInFile(std::string_view name) {
 
 std::vector<EmbeddedFile> NewPackFiles() {
   std::vector<EmbeddedFile> files = StarterFiles();
-  for (std::string_view name : {"font.txt", "logo.png"}) files.push_back({name, BuiltInFile(name)});
+  // The built-in font stands in for a new pack's own: a pack has one only to
+  // change glyphs.
+  files.push_back({"logo.png", BuiltInFile("logo.png")});
   return files;
 }
 

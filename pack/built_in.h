@@ -3,7 +3,7 @@
 //   - the built-in pack's font.txt and logo.png, which stand in for a pack's
 //     own when it leaves them out;
 //   - the starter pack's sources and its README.txt, which contentc --new
-//     writes.
+//     writes (with the built-in logo.png, and no font.txt).
 #pragma once
 
 #include <string_view>
@@ -19,8 +19,7 @@ struct EmbeddedFile {
 // font.txt or logo.png of the built-in pack; empty for any other name.
 std::string_view BuiltInFile(std::string_view name);
 
-// Every file of the starter pack but font.txt and logo.png, which are the
-// built-in ones.
+// Every file of the starter pack but logo.png, which is the built-in one.
 const std::vector<EmbeddedFile>& StarterFiles();
 
 // The files of a new pack, as contentc --new writes them: the starter pack's

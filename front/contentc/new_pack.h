@@ -1,6 +1,7 @@
 // contentc --new: a starter pack a group edits into its own. It holds every
-// source (font.txt and logo.png too) and a README.txt on the source format,
-// and it passes every rule.
+// source but font.txt (the built-in font, with every character of code page
+// 437, stands in for it), the built-in logo.png to replace, and a README.txt
+// on the source format; it passes every rule.
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 #include "front/contentc/import_logo_command.h"
 #include "front/contentc/new_pack.h"
 #include "host/capture/png_encoder.h"
@@ -10,6 +12,8 @@
 #include "host/cli/version.h"
 #include "host/output/output_files.h"
 #include "host/output/output_folder.h"
+#include "pack/compile.h"
+#include "pack/earlier_font.h"
 #include "pack/load_pack.h"
 #include "pack/preview.h"
 #include "pack/table_files.h"
@@ -28,10 +32,23 @@ struct Options {
   bool credits = false, check = false;
 };
 
+// A pack made while the built-in font drew placeholders above ASCII holds a
+// copy of it, which stands in the way of the complete one.
+void NoteEarlierFont(const pack::LoadResult& loaded, std::ostream& errors) {
+  const std::vector<std::string>& built_in = loaded.built_in;
+  if (std::find(built_in.begin(), built_in.end(), pack::kFontName) == built_in.end() &&
+      pack::IsEarlierBuiltInFont(loaded.tables.font))
+    errors << pack::kFontName
+           << ": note: a copy of the earlier built-in font, which drew most codes above 127 as "
+              "placeholders; delete it and the built-in font, with every character of code page "
+              "437, stands in\n";
+}
+
 int Compile(const Options& options, std::ostream& errors) {
   pack::LoadResult loaded = pack::LoadPack(options.source);
   for (const pack::Problem& problem : loaded.problems) errors << problem.Describe() << "\n";
   if (loaded.status == pack::LoadStatus::kNoFolder) return host::kExitNoPack;
+  NoteEarlierFont(loaded, errors);
   if (loaded.status == pack::LoadStatus::kBadPack) return host::kExitBadPack;
   if (options.check) return 0;
 

@@ -8,6 +8,7 @@
 
 #include "front/contentc/run_contentc.h"
 #include "host/cli/exit_codes.h"
+#include "pack/font_source.h"
 #include "pack/indexed_png.h"
 #include "tests/logo_import/test_pictures.h"
 #include "viewer/content/table_layout.h"
@@ -110,9 +111,15 @@ TEST_F(ContentcRun, MissingFolderIsOneLineAnd66) {
 TEST_F(ContentcRun, NewPackPassesEveryRuleAndHoldsEverySource) {
   const fs::path fresh = root_ / "fresh";
   ASSERT_EQ(Run({"--new", fresh.string()}), 0) << errors_.str();
-  for (const char* name : {"README.txt", "font.txt", "logo.png", "background.txt", "credits.txt",
-                           "pages/01.txt", "pages/12.txt"})
+  for (const char* name :
+       {"README.txt", "logo.png", "background.txt", "credits.txt", "pages/01.txt", "pages/12.txt"})
     EXPECT_TRUE(fs::is_regular_file(fresh / name)) << name;
+  // The built-in font stands in, with the box characters a page frames with.
+  EXPECT_FALSE(fs::exists(fresh / "font.txt"));
+  std::ifstream members(fresh / "pages/04.txt");
+  const std::string page((std::istreambuf_iterator<char>(members)), {});
+  for (const char* line : {"╔", "═", "╗", "║", "╚", "╝"})
+    EXPECT_NE(page.find(line), std::string::npos) << line;
   EXPECT_EQ(Run({"--check", fresh.string()}), 0) << errors_.str();
   EXPECT_EQ(errors_.str(), "");
   // No temporary folder is left beside it.
@@ -122,6 +129,28 @@ TEST_F(ContentcRun, NewPackPassesEveryRuleAndHoldsEverySource) {
   fs::create_directory(root_ / "empty");
   EXPECT_EQ(Run({"--new", (root_ / "empty").string()}), 0) << errors_.str();
   EXPECT_TRUE(fs::is_regular_file(root_ / "empty/pages/05.txt"));
+}
+
+// The font a pack got from --new while the built-in one drew placeholders
+// above ASCII: noted as such, and only when it is that font exactly.
+TEST_F(ContentcRun, CheckNotesACopyOfTheEarlierBuiltInFont) {
+  std::ifstream hex(EARLIER_FONT_HEX);
+  pack::Font earlier{};
+  size_t at = 0;
+  for (std::string line; std::getline(hex, line);)
+    for (size_t i = 0; !line.starts_with('#') && i + 1 < line.size(); i += 2)
+      earlier.at(at++) = static_cast<uint8_t>(std::stoi(line.substr(i, 2), nullptr, 16));
+  ASSERT_EQ(at, earlier.size());
+  const std::string note = "font.txt: note: a copy of the earlier built-in font";
+
+  std::ofstream(root_ / "src/font.txt") << pack::FontGlyphsText(earlier);
+  EXPECT_EQ(Run({"--check", (root_ / "src").string()}), 0);
+  EXPECT_EQ(errors_.str().find(note), 0u) << errors_.str();
+
+  earlier['A' * pack::kGlyphRows] = 0x18;  // a glyph of its own
+  std::ofstream(root_ / "src/font.txt") << pack::FontGlyphsText(earlier);
+  EXPECT_EQ(Run({"--check", (root_ / "src").string()}), 0);
+  EXPECT_EQ(errors_.str(), "");
 }
 
 TEST_F(ContentcRun, NewRefusesAFolderThatHoldsFiles) {
