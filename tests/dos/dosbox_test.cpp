@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +17,7 @@
 #include "tests/dos/dosbox_session.h"
 #include "tests/dos/platform_check_codes.h"
 #include "tests/support/screen_compare.h"
+#include "tests/support/unseen_pack.h"
 #include "tests/support/virtual_display.h"
 
 namespace dostest {
@@ -106,8 +106,9 @@ TEST_F(DosBoxTest, PlatformLayerPassesItsChecks) {
 #ifdef INFOVIEW_EXE
 
 // The viewer DOSBox runs: the built INFOVIEW.EXE with its built-in pack, or
-// PACK.EXE, a pack nobody has seen written into it by contentc, run without
-// a compiler on PATH.
+// PACK.EXE, a pack nobody has seen (tests/support/unseen_pack.h: a framed
+// track list on page 2) written into it by contentc, run without a compiler
+// on PATH.
 struct Viewer {
   const char* name;
   bool pack;
@@ -118,24 +119,6 @@ void PrintTo(const Viewer& viewer, std::ostream* out) {
 }
 
 const Viewer kViewers[] = {{"BuiltIn", false}, {"Pack", true}};
-
-// The built-in pack with other words on page 1, page 2 and the credits.
-void WritePack(const std::filesystem::path& folder) {
-  std::filesystem::copy(CONTENT_SOURCE_DIR, folder, std::filesystem::copy_options::recursive);
-  auto edit = [&](const char* file, const std::string& tag, char from, char to) {
-    std::ifstream in(folder / file);
-    std::string text, line;
-    while (std::getline(in, line)) {
-      if (line.rfind(tag, 0) == 0) std::replace(line.begin(), line.end(), from, to);
-      text += line + "\n";
-    }
-    in.close();
-    std::ofstream(folder / file, std::ios::trunc) << text;
-  };
-  edit("pages/01.txt", "B ", 'a', 'o');
-  edit("pages/02.txt", "B ", 'e', 'u');
-  edit("credits.txt", "C ", 'e', 'i');
-}
 
 // The executable of viewer (its path, and the name DOS shows), made in
 // folder; the pack's folder for infoview-headless --content, empty for the
@@ -148,7 +131,7 @@ Program MakeProgram(const Viewer& viewer, const std::string& folder, std::string
   if (!viewer.pack) return {INFOVIEW_EXE, "INFOVIEW", ""};
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder + "/bin");
-  WritePack(folder + "/pack");
+  testsupport::WriteUnseenPack(folder + "/pack");
   testsupport::RunOutput run =
       Run({"/usr/bin/env", "PATH=" + folder + "/bin", CONTENTC, folder + "/pack", "--exe",
            folder + "/PACK.EXE", "--exe-template", INFOVIEW_EXE});
@@ -191,6 +174,9 @@ TEST_P(DosBoxViewerTest, ShowsWhatTheVirtualPcShows) {
   std::vector<Screenshot> expected =
       VirtualPcScreens(RunFolder() + "/virtual-pc", program.pack, error);
   ASSERT_EQ(expected.size(), 3u) << error;
+  if (!program.pack.empty()) {
+    ASSERT_EQ(testsupport::UnseenPageDifference(expected[1]), "");
+  }
 
   DosBoxSession dosbox(Programs({program.exe}, {program.name + ".EXE"}), RunFolder() + "/dosbox");
   ASSERT_TRUE(dosbox.started()) << dosbox.error();

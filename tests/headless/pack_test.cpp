@@ -14,6 +14,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unseen_pack.h"
 #include "tests/viewer/reference_screen.h"
 
 namespace headless {
@@ -130,6 +131,19 @@ TEST_F(PackRun, MissingFontAndLogoAreTheBuiltInOnesNamedInOneLine) {
   for (const char* file : {"opening.png", "page2.png", "credits.png", "session.gif"}) {
     EXPECT_TRUE(Bytes(out / file) == Bytes(built_in_ / file)) << file;
   }
+}
+
+TEST(UnseenPack, AFramedPageShowsAsTheReferenceDrawsItFromTheFont) {
+  TempDir dir;
+  testsupport::WriteUnseenPack(dir / "pack");
+  const RunOutput run =
+      RunHeadless({"--content", dir / "pack", "--keys", "wait:5000 Right wait:4000 Esc", "--shot",
+                   "8900:" + dir / "page2.png"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  testsupport::Screenshot shot;
+  std::string error;
+  ASSERT_TRUE(testsupport::ReadScreenshot(dir / "page2.png", shot, error)) << error;
+  EXPECT_EQ(testsupport::UnseenPageDifference(shot), "");
 }
 
 TEST(PackErrors, ABadOrMissingPackEndsTheRunBeforeAnythingIsWritten) {

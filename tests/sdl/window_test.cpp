@@ -16,6 +16,7 @@
 #include "tests/support/screen_compare.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unseen_pack.h"
 #include "tests/support/virtual_display.h"
 #include "tests/support/window_capture.h"
 
@@ -176,6 +177,30 @@ TEST_F(WindowOnXvfb, ClosingTheWindowEndsAtOnceWithZero) {
   ASSERT_TRUE(sdltest::CloseWindow(window_));
   ASSERT_TRUE(infoview_->WaitForExit(5s));
   EXPECT_EQ(infoview_->exit_code(), 0);
+}
+
+// infoview --content DIR with a pack nobody has seen: its page 2, a framed
+// track list, shows as the headless front shows it, which is the reference
+// drawing from the font.
+class UnseenPack : public WindowOnXvfb {
+ protected:
+  void SetUp() override {
+    testsupport::WriteUnseenPack(pack_);
+    extra_args_ = {"--content", pack_};
+    WindowOnXvfb::SetUp();
+  }
+
+  const std::string pack_ = dir_ / "pack";
+};
+
+TEST_F(UnseenPack, TheWindowShowsTheFramedPageAsTheReferenceDrawsIt) {
+  EXPECT_EQ(WaitForPicture(HeadlessShot("wait:6000 Esc", 5000, pack_), {200, 201}, "unseen-opening")
+                .Describe(),
+            "the same");
+  Type("Right");
+  const testsupport::Screenshot page2 = HeadlessShot("wait:5000 Right wait:6000 Esc", 10000, pack_);
+  EXPECT_EQ(testsupport::UnseenPageDifference(page2), "");
+  EXPECT_EQ(WaitForPicture(page2, {202, 203}, "unseen-page2").Describe(), "the same");
 }
 
 // infoview --content DIR: the window follows the pack's saves.

@@ -1,14 +1,16 @@
 // A pack's page as contentc --web writes it (no compiler on PATH), in
 // headless Chromium, served over HTTP and opened from a file: URL, against
 // infoview-headless --content on the same pack: the opening, page 2 after
-// Right (or a tap on the right half) and the credits after Esc.
+// Right (or a tap on the right half) and the credits after Esc. The pack is
+// one nobody has seen, with a framed track list on page 2 that headless
+// shows as the reference drawing from the font (tests/support/unseen_pack.h).
 //
 // Environment: as page_driver.mjs (INFOVIEW_PAGE_DIR not needed), and
-// INFOVIEW_HEADLESS, CONTENTC, PAGE_TEMPLATE, CONTENT_SOURCE_DIR.
+// INFOVIEW_HEADLESS, CONTENTC, PAGE_TEMPLATE, UNSEEN_PACK.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -22,26 +24,11 @@ let dir;
 let server;
 let browser;
 
-// A pack nobody has seen: the built-in one with other words on page 1,
-// page 2 and the credits.
-function makePack(folder) {
-  cpSync(process.env.CONTENT_SOURCE_DIR, folder, { recursive: true });
-  const edit = (file, tag, from, to) => {
-    const path = join(folder, file);
-    const lines = readFileSync(path, 'utf8').split('\n');
-    writeFileSync(path, lines.map((line) =>
-      line.startsWith(tag) ? line.replaceAll(from, to) : line).join('\n'));
-  };
-  edit('pages/01.txt', 'B ', 'a', 'o');
-  edit('pages/02.txt', 'B ', 'e', 'u');
-  edit('credits.txt', 'C ', 'e', 'i');
-}
-
 const shot = (name) => join(dir, 'shots', `${name}.png`);
 
 before(async () => {
   dir = mkdtempSync(join(tmpdir(), 'infoview-pack-page-'));
-  makePack(join(dir, 'pack'));
+  execFileSync(process.env.UNSEEN_PACK, ['--write', join(dir, 'pack')]);
   mkdirSync(join(dir, 'bin'));  // a PATH without g++, emcc or anything else
   execFileSync('/usr/bin/env', [
     `PATH=${join(dir, 'bin')}`, process.env.CONTENTC, join(dir, 'pack'),
@@ -52,6 +39,7 @@ before(async () => {
     '--content', join(dir, 'pack'), '--keys', KEYS,
     ...Object.entries(SHOTS).flatMap(([name, ms]) => ['--shot', `${ms}:${shot(name)}`]),
   ]);
+  execFileSync(process.env.UNSEEN_PACK, ['--check', shot('page2')]);
   server = await servePage(join(dir, 'page'));
   browser = await launchBrowser();
 });
