@@ -23,7 +23,7 @@ std::string_view BuiltInFile(std::string_view name);
 const std::vector<EmbeddedFile>& StarterFiles();
 
 // The files of a new pack, as contentc --new writes them: the starter pack's
-// with the built-in font and logo.
+// with the built-in logo (the built-in font stands in for its font).
 std::vector<EmbeddedFile> NewPackFiles();
 
 }  // namespace pack
