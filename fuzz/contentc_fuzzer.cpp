@@ -29,6 +29,7 @@
 #include "pack/compile.h"
 #include "pack/indexed_png.h"
 #include "pack/load_pack.h"
+#include "pack/problem_text.h"
 #include "tests/content/table_rules.h"
 
 namespace pack {
@@ -82,24 +83,35 @@ int LastLine(const std::string& text) {
   return std::max<int>(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
 }
 
-void CheckProblems(const LoadResult& result, const std::map<std::string, std::string>& written) {
-  if (result.problems.empty()) Finding("a bad pack without a problem");
-  for (size_t i = 0; i < result.problems.size(); ++i) {
-    const Problem& problem = result.problems[i];
-    const std::string message = problem.Describe();
-    if (message.find('\n') != std::string::npos) Finding("a message of several lines: " + message);
+// Each problem, and each that follows from it (its notes), names a place of
+// the pack in a single line.
+void CheckPlaces(const std::vector<Problem>& problems,
+                 const std::map<std::string, std::string>& written) {
+  const std::vector<std::string> lines = ProblemLines(problems);
+  for (size_t i = 0; i < problems.size(); ++i) {
+    const Problem& problem = problems[i];
+    const std::string message = problem.file + ":" + std::to_string(problem.line) + ":" +
+                                std::to_string(problem.column) + ": " + problem.message;
     if (problem.message.empty()) Finding("an empty message: " + message);
-    if (i > 0 && result.problems[i - 1].file > problem.file)
+    if (i > 0 && problems[i - 1].file > problem.file)
       Finding("problems out of file order: " + message);
     if (problem.file.empty() || problem.file[0] == '/' || problem.file.find("..") == 0)
       Finding("a problem naming no file of the pack: " + message);
-    if (problem.line < 0) Finding("a negative line: " + message);
+    if (problem.line < 0 || problem.column < 0) Finding("a negative line or column: " + message);
     if (problem.file == kLogoName && problem.line != 0)
       Finding("a line number in the logo: " + message);
     auto text = written.find(problem.file);
     if (text != written.end() && problem.line > LastLine(text->second))
       Finding("a line outside the file: " + message);
+    CheckPlaces(problem.notes, written);
   }
+  for (const std::string& line : lines)
+    if (line.find('\n') != std::string::npos) Finding("a message of several lines: " + line);
+}
+
+void CheckProblems(const LoadResult& result, const std::map<std::string, std::string>& written) {
+  if (result.problems.empty()) Finding("a bad pack without a problem");
+  CheckPlaces(result.problems, written);
 }
 
 }  // namespace

@@ -21,15 +21,11 @@ uint8_t* Put(uint8_t* at, const CellRow& row) {
   return at;
 }
 
-CellRow BlankRow(int width) {
-  return {"", 0, std::vector<Cell>(width, kBlankCell)};
-}
-
-Font BuiltInFont() {
+FontSource BuiltInFont() {
   ProblemList ignored;
   SourceFile built_in{kFontName, std::string(BuiltInFile(kFontName))};
-  Font font{};
-  ignored.Run(kFontName, [&](FileProblems& file) { font = ParseFont(built_in, file).font; });
+  FontSource font;
+  ignored.Run(kFontName, [&](FileProblems& file) { font = ParseFont(built_in, file); });
   return font;
 }
 
@@ -42,12 +38,11 @@ std::string PageName(int page) {
 }
 
 void Compiler::AddFont(const std::optional<SourceFile>& file) {
-  std::optional<Font> font;
+  std::optional<FontSource> font;
   if (file)
-    problems_.Run(file->name,
-                  [&](FileProblems& problems) { font = ParseFont(*file, problems).font; });
-  font_ = font ? *font : BuiltInFont();
-  tables_.font.assign(font_.begin(), font_.end());
+    problems_.Run(file->name, [&](FileProblems& problems) { font = ParseFont(*file, problems); });
+  font_ = font ? std::move(*font) : BuiltInFont();
+  tables_.font.assign(font_.font.begin(), font_.font.end());
 }
 
 void Compiler::AddPage(int page, const std::optional<SourceFile>& file) {

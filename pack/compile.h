@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "pack/font_source.h"
 #include "pack/indexed_png.h"
 #include "pack/problem_list.h"
 #include "pack/screen_sources.h"
@@ -42,7 +43,7 @@ class Compiler {
 
  private:
   ProblemList& problems_;
-  Font font_{};
+  FontSource font_;
   Tables tables_;
   PageSource first_page_;  // the background shows page 1
   BackgroundSource background_;

@@ -1,5 +1,6 @@
 #include "pack/font_source.h"
 
+#include <algorithm>
 #include <string>
 
 #include "pack/cp437.h"
@@ -20,8 +21,12 @@ std::string Header(int code) {
 }
 
 uint8_t ParseGlyphRow(FileProblems& problems, const SourceLine& line) {
-  if (line.text.size() != 8 || line.text.find_first_not_of("#.") != std::string_view::npos) {
-    problems.Add(line.number, "a glyph row is 8 cells of '#' (ink) and '.' (none)");
+  const size_t wrong = std::min(line.text.find_first_not_of("#."), line.text.size());
+  if (line.text.size() != 8 || wrong < 8) {
+    // The first character out of place: one that is not a cell, the ninth,
+    // or one past a short row's end.
+    problems.Add({line.number, static_cast<int>(std::min<size_t>(wrong, 8)) + 1},
+                 "a glyph row is 8 cells of '#' (ink) and '.' (none)");
     return 0;
   }
   uint8_t bits = 0;
@@ -39,39 +44,40 @@ void CheckHeader(FileProblems& problems, const SourceLine& line, int code) {
                  "expected the header of glyph " + std::to_string(code) + ", '" + full + "'");
 }
 
-void CheckExactShape(FileProblems& problems, int line, const Font& font, int code,
+void CheckExactShape(FontSource& source, FileProblems& problems, int code,
                      const std::array<uint8_t, kGlyphRows>& shape, const char* description) {
   for (int r = 0; r < kGlyphRows; ++r)
-    if (font[code * kGlyphRows + r] != shape[r])
-      return problems.Add(line, "glyph " + std::to_string(code) + " must be " + description +
-                                    "; its row " + std::to_string(r) + " differs");
+    if (source.Row(static_cast<uint8_t>(code), r) != shape[r]) {
+      source.broken[code] = problems.Add(
+          source.header_line[code], "glyph " + std::to_string(code) + " must be " + description +
+                                        "; its row " + std::to_string(r) + " differs");
+      return;
+    }
 }
 
-void CheckGlyphRules(const FontSource& source, FileProblems& problems) {
+void CheckGlyphRules(FontSource& source, FileProblems& problems) {
   for (int code = 0; code < 256; ++code) {
     bool must_be_empty = EmptyGlyph(code);
-    if (GlyphHasInk(source.font, static_cast<uint8_t>(code)) == must_be_empty)
-      problems.Add(source.header_line[code],
-                   "glyph " + std::to_string(code) +
-                       (must_be_empty ? " must be empty (0, 32 and 255 have no ink)"
-                                      : " has no ink; only 0, 32 and 255 are empty"));
+    if (source.HasInk(static_cast<uint8_t>(code)) == must_be_empty)
+      source.broken[code] =
+          problems.Add(source.header_line[code],
+                       "glyph " + std::to_string(code) +
+                           (must_be_empty ? " must be empty (0, 32 and 255 have no ink)"
+                                          : " has no ink; only 0, 32 and 255 are empty"));
   }
   std::array<uint8_t, kGlyphRows> bar;
   bar.fill(0x18);
-  CheckExactShape(problems, source.header_line[179], source.font, 179, bar,
-                  "a bar in columns 3 and 4 over all 16 rows");
+  CheckExactShape(source, problems, 179, bar, "a bar in columns 3 and 4 over all 16 rows");
   std::array<uint8_t, kGlyphRows> rule{};
   rule[8] = 0xFF;
-  CheckExactShape(problems, source.header_line[196], source.font, 196, rule,
-                  "the rule: ink on row 8 only, all 8 columns");
+  CheckExactShape(source, problems, 196, rule, "the rule: ink on row 8 only, all 8 columns");
   // The dot may stand in any two neighbouring columns; its rows are fixed.
-  uint8_t dot_row = source.font[249 * kGlyphRows + 7];
+  uint8_t dot_row = source.Row(249, 7);
   bool pair = false;
   for (int k = 0; k < 7; ++k) pair = pair || dot_row == (3 << k);
   std::array<uint8_t, kGlyphRows> dot{};
   dot[7] = dot[8] = pair ? dot_row : 0x18;
-  CheckExactShape(problems, source.header_line[249], source.font, 249, dot,
-                  "a dot of 2x2 pixels in rows 7 and 8");
+  CheckExactShape(source, problems, 249, dot, "a dot of 2x2 pixels in rows 7 and 8");
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ namespace pack {
 struct FontSource {
   Font font{};
   std::array<int, 256> header_line{};  // where each glyph is written
+  // For each glyph that breaks a rule of the font, the problem that says so:
+  // a row that looks wrong only with that glyph follows from it.
+  std::array<Cause, 256> broken{};
+
+  bool HasInk(uint8_t code) const { return GlyphHasInk(font, code); }
+  uint8_t Row(uint8_t code, int row) const { return font[code * kGlyphRows + row]; }
 };
 
 // Reads the glyphs and checks the font's own rules: 0, 32 and 255 empty, every

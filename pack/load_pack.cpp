@@ -28,7 +28,7 @@ std::optional<std::string> ReadSource(const PackFiles& folder, const std::string
   }
   std::string_view stand_in = BuiltInFile(name);
   if (stand_in.empty()) {
-    problems.Add({name, 0, "missing; every pack has this file"});
+    problems.Add(name, "missing; every pack has this file");
     return std::nullopt;
   }
   built_in.push_back(name);
@@ -45,16 +45,16 @@ std::optional<SourceFile> ReadText(const PackFiles& folder, const std::string& n
 }  // namespace
 
 LoadResult LoadPack(const std::filesystem::path& path) {
-  Problem no_folder;
-  std::optional<PackFolder> folder = PackFolder::Open(path, no_folder);
-  if (!folder) return {LoadStatus::kNoFolder, {}, {no_folder}, {}};
+  LoadResult result;
+  std::optional<PackFolder> folder = PackFolder::Open(path, result.error);
+  if (!folder) return result;
   return LoadPack(*folder);
 }
 
 LoadResult LoadPack(std::vector<MemoryPack::File> files) {
-  Problem refused;
-  std::optional<MemoryPack> pack = MemoryPack::Make(std::move(files), refused);
-  if (!pack) return {LoadStatus::kNoFolder, {}, {refused}, {}};
+  LoadResult result;
+  std::optional<MemoryPack> pack = MemoryPack::Make(std::move(files), result.error);
+  if (!pack) return result;
   return LoadPack(*pack);
 }
 
@@ -74,9 +74,9 @@ LoadResult LoadPack(const PackFiles& folder) {
       compiler.AddPage(page, ReadText(folder, names.back(), problems, built_in));
     }
     for (const std::string& stray : folder.Others("pages", names, kMaxStrayPages))
-      problems.Add({stray, 0, "not a page; pages/ holds pages/01.txt to pages/12.txt only"});
+      problems.Add(stray, "not a page; pages/ holds pages/01.txt to pages/12.txt only");
   } else {
-    problems.Add({"pages", 0, why + "; a pack holds its pages in pages/01.txt to pages/12.txt"});
+    problems.Add("pages", why + "; a pack holds its pages in pages/01.txt to pages/12.txt");
   }
   compiler.AddBackground(ReadText(folder, kBackgroundName, problems, built_in));
   compiler.AddCredits(ReadText(folder, kCreditsName, problems, built_in));

@@ -16,19 +16,20 @@ namespace pack {
 enum class LoadStatus {
   kOk,        // tables hold the whole pack
   kBadPack,   // problems lists what breaks the rules
-  kNoFolder,  // the folder is missing or cannot be read; one problem says so
+  kNoFolder,  // the folder is missing or cannot be read; error says why
 };
 
 struct LoadResult {
   LoadStatus status = LoadStatus::kNoFolder;
   Tables tables;                      // whole only when kOk
-  std::vector<Problem> problems;      // in file order, then line order
+  std::vector<Problem> problems;      // as ProblemList::Sorted gives them
+  std::string error;                  // kNoFolder: one line naming the folder
   std::vector<std::string> built_in;  // built-in files used for missing ones, e.g. "font.txt"
 };
 
 LoadResult LoadPack(const std::filesystem::path& folder);
 
-// The same for a pack's files in memory; kNoFolder, with one problem, when
+// The same for a pack's files in memory; kNoFolder, error saying why, when
 // a path is refused (MemoryPack::Make).
 LoadResult LoadPack(std::vector<MemoryPack::File> files);
 

@@ -9,27 +9,35 @@ namespace pack {
 
 namespace {
 
-// Ends the parse of a row; ParseMarkup reports it.
+// Ends the parse of a row at a column; ParseMarkup reports it.
 struct MarkupError {
+  int column;
   std::string message;
 };
 
+// A place in the row's markup, and its column in the source line.
 struct Cursor {
   std::string_view text;
+  int column;
   size_t pos = 0;
 
-  [[noreturn]] void Fail(std::string what) const { throw MarkupError{std::move(what)}; }
+  // Moves past `bytes` bytes, counting the characters they hold (every byte
+  // but UTF-8's continuation bytes starts one).
+  void Skip(size_t bytes) {
+    for (size_t end = pos + bytes; pos < end; ++pos)
+      if ((static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) ++column;
+  }
+
+  [[noreturn]] void Fail(std::string what) const { throw MarkupError{column, std::move(what)}; }
 };
 
-// Decodes one UTF-8 sequence at the cursor into a font code.
-uint8_t TakeCharacter(Cursor& at) {
+// Decodes one UTF-8 sequence at the cursor into its code point.
+uint32_t TakeCodePoint(Cursor& at) {
   unsigned char lead = static_cast<unsigned char>(at.text[at.pos]);
-  if (lead >= 32 && lead <= 126) {
-    ++at.pos;
+  if (lead < 0x80) {
+    at.Skip(1);
     return lead;
   }
-  if (lead < 32 || lead == 127)
-    at.Fail("control character " + std::to_string(lead) + " in a row (tabs included)");
   size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
   if (length == 1 || at.pos + length > at.text.size()) at.Fail("the row is not valid UTF-8");
   uint32_t point = lead & (0x7F >> length);
@@ -38,12 +46,24 @@ uint8_t TakeCharacter(Cursor& at) {
     if ((next & 0xC0) != 0x80) at.Fail("the row is not valid UTF-8");
     point = (point << 6) | (next & 0x3F);
   }
-  at.pos += length;
+  at.Skip(length);
+  return point;
+}
+
+// The font code of the character at the cursor, which it moves past.
+uint8_t TakeCharacter(Cursor& at) {
+  const Cursor start = at;
+  const uint32_t point = TakeCodePoint(at);
+  const bool one_byte = at.pos == start.pos + 1;
+  if (one_byte && point >= 32 && point <= 126) return static_cast<uint8_t>(point);
+  if (one_byte)
+    start.Fail("control character " + std::to_string(point) + " in a row (tabs included)");
   if (std::optional<uint8_t> code = Cp437Code(point)) return *code;
   char hex[16];
   snprintf(hex, sizeof hex, "U+%04X", point);
-  at.Fail(std::string("character ") + hex + " '" +
-          std::string(at.text.substr(at.pos - length, length)) + "' is not in code page 437");
+  start.Fail(std::string("character ") + hex + " '" +
+             std::string(start.text.substr(start.pos, at.pos - start.pos)) +
+             "' is not in code page 437");
 }
 
 bool ParseNumber(std::string_view digits, int& value) {
@@ -56,18 +76,22 @@ bool ParseNumber(std::string_view digits, int& value) {
   return true;
 }
 
-// The row's cells as written, before padding; throws MarkupError.
-std::vector<Cell> Cells(const TaggedLine& line, EntryMarkup entries) {
-  Cursor at{line.markup};
-  std::vector<Cell> cells;
+// The row's cells as written into `row`, before padding; gives the column
+// one past the line's end. Throws MarkupError.
+int Cells(const TaggedLine& line, EntryMarkup entries, CellRow& row) {
+  Cursor at{line.markup, line.column};
+  std::vector<Cell>& cells = row.cells;
   int attribute = line.attribute;
   int entry_page = 0;  // 0 outside a page index entry
   while (at.pos < at.text.size()) {
+    row.columns.push_back(at.column);
     if (at.text[at.pos] == '{' && at.text.compare(at.pos, 2, "{{") != 0) {
       size_t close = at.text.find('}', at.pos);
       if (close == std::string_view::npos) at.Fail("'{' without its '}'; write '{{' for a '{'");
       std::string_view tag = at.text.substr(at.pos + 1, close - at.pos - 1);
-      at.pos = close + 1;
+      const Cursor open = at;
+      at.Skip(close + 1 - at.pos);
+      row.columns.pop_back();  // a tag makes no cell
       entry_page = 0;
       int value = 0;
       if (ParseNumber(tag, value) && value <= 255) {
@@ -76,15 +100,15 @@ std::vector<Cell> Cells(const TaggedLine& line, EntryMarkup entries) {
                  ParseNumber(tag.substr(5), value) && value >= 1 && value <= 12) {
         entry_page = value;
       } else {
-        at.Fail("unknown markup '{" + std::string(tag) + "}'" +
-                (entries == EntryMarkup::kAllowed ? "; use {N} (0-255) or {page P} (1-12)"
-                                                  : "; use {N} with N from 0 to 255"));
+        open.Fail("unknown markup '{" + std::string(tag) + "}'" +
+                  (entries == EntryMarkup::kAllowed ? "; use {N} (0-255) or {page P} (1-12)"
+                                                    : "; use {N} with N from 0 to 255"));
       }
       continue;
     }
     uint8_t code = '{';
     if (at.text[at.pos] == '{')
-      at.pos += 2;
+      at.Skip(2);
     else
       code = TakeCharacter(at);
     if (code == ' ') {
@@ -96,26 +120,33 @@ std::vector<Cell> Cells(const TaggedLine& line, EntryMarkup entries) {
       cells.push_back({code, static_cast<uint8_t>(attribute)});
     }
   }
-  return cells;
+  return at.column;
 }
 
 }  // namespace
 
+CellRow BlankRow(int width) {
+  return {0, std::vector<Cell>(width, kBlankCell), std::vector<int>(width, 0)};
+}
+
 std::optional<CellRow> ParseMarkup(FileProblems& problems, const TaggedLine& line, int width,
                                    EntryMarkup entries) {
-  CellRow row{problems.file(), line.number, {}};
+  CellRow row{line.number, {}, {}};
+  int end = 0;
   try {
-    row.cells = Cells(line, entries);
+    end = Cells(line, entries, row);
   } catch (const MarkupError& error) {
-    problems.Add(line.number, error.message);
+    problems.Add({line.number, error.column}, error.message);
     return std::nullopt;
   }
   if (static_cast<int>(row.cells.size()) > width) {
-    problems.Add(line.number, "the row is " + std::to_string(row.cells.size()) +
-                                  " cells long; at most " + std::to_string(width) + " fit");
+    problems.Add({line.number, row.columns[width]},
+                 "the row is " + std::to_string(row.cells.size()) + " cells long; at most " +
+                     std::to_string(width) + " fit");
     return std::nullopt;
   }
   row.cells.resize(width, kBlankCell);
+  row.columns.resize(width, end);
   return row;
 }
 

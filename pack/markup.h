@@ -30,10 +30,16 @@ constexpr Cell kBlankCell{32, 15};
 
 // One row of a cell screen and where its source stands, for messages.
 struct CellRow {
-  std::string file;
   int line;
   std::vector<Cell> cells;
+  // For each cell, the column of the character that made it (see Problem);
+  // one past the line's end for the cells that pad the row.
+  std::vector<int> columns;
 };
+
+// A row of blank cells, standing for one that could not be read: it has no
+// place in a source.
+CellRow BlankRow(int width);
 
 enum class EntryMarkup { kRefused, kAllowed };
 

@@ -25,23 +25,23 @@ std::string MemoryPack::PathProblem(std::string_view name) {
   }
 }
 
-std::optional<MemoryPack> MemoryPack::Make(std::vector<File> files, Problem& problem) {
+std::optional<MemoryPack> MemoryPack::Make(std::vector<File> files, std::string& error) {
   MemoryPack pack;
   for (File& file : files) {
-    problem = {file.name, 0, PathProblem(file.name)};
-    if (!problem.message.empty()) return std::nullopt;
-    if (!pack.files_.emplace(std::move(file.name), std::move(file.bytes)).second) {
-      problem.message = "given twice";
+    std::string why = PathProblem(file.name);
+    if (why.empty() && pack.files_.count(file.name)) why = "given twice";
+    if (!why.empty()) {
+      error = file.name + ": " + why;
       return std::nullopt;
     }
+    pack.files_.emplace(std::move(file.name), std::move(file.bytes));
   }
   for (const auto& [name, bytes] : pack.files_) {
     if (pack.IsFolder(name)) {
-      problem = {name, 0, "both a file and a folder"};
+      error = name + ": both a file and a folder";
       return std::nullopt;
     }
   }
-  problem = {};
   return pack;
 }
 

@@ -25,10 +25,10 @@ class MemoryPack final : public PackFiles {
   // or "..", without a backslash, a colon or a control character.
   static std::string PathProblem(std::string_view name);
 
-  // The pack of `files`, or nullopt and a one-line problem naming the first
+  // The pack of `files`, or nullopt and why in one line naming the first
   // path that PathProblem refuses, that stands twice, or that names both a
   // file and a folder.
-  static std::optional<MemoryPack> Make(std::vector<File> files, Problem& problem);
+  static std::optional<MemoryPack> Make(std::vector<File> files, std::string& error);
 
   Found Read(const std::string& name, std::string& bytes, ProblemList& problems) const override;
   bool HasFolder(const std::string& name, std::string& why) const override;

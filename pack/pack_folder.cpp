@@ -30,23 +30,23 @@ bool IsInside(const fs::path& root, const fs::path& path) {
 
 }  // namespace
 
-std::optional<PackFolder> PackFolder::Open(const fs::path& folder, Problem& problem) {
-  problem = {folder.string(), 0, ""};
-  std::error_code error;
-  fs::path root = fs::canonical(folder, error);
-  if (error) {
-    problem.message = error == std::errc::no_such_file_or_directory
-                          ? "no such folder"
-                          : "cannot read the folder: " + error.message();
+std::optional<PackFolder> PackFolder::Open(const fs::path& folder, std::string& error) {
+  const std::string named = folder.string() + ": ";
+  std::error_code failure;
+  fs::path root = fs::canonical(folder, failure);
+  if (failure) {
+    error = named + (failure == std::errc::no_such_file_or_directory
+                         ? "no such folder"
+                         : "cannot read the folder: " + failure.message());
     return std::nullopt;
   }
-  if (!fs::is_directory(root, error)) {
-    problem.message = "not a folder";
+  if (!fs::is_directory(root, failure)) {
+    error = named + "not a folder";
     return std::nullopt;
   }
-  fs::directory_iterator listing(root, error);
-  if (error) {
-    problem.message = "cannot read the folder: " + error.message();
+  fs::directory_iterator listing(root, failure);
+  if (failure) {
+    error = named + "cannot read the folder: " + failure.message();
     return std::nullopt;
   }
   return PackFolder(root);
@@ -80,7 +80,7 @@ PackFolder::Found PackFolder::Read(const std::string& name, std::string& bytes,
   if (!fs::exists(fs::symlink_status(root_ / name, error))) return Found::kMissing;
   std::string why;
   auto refuse = [&](std::string message) {
-    problems.Add({name, 0, std::move(message)});
+    problems.Add(name, std::move(message));
     return Found::kRefused;
   };
   std::optional<fs::path> path = Resolve(name, why);

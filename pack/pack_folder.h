@@ -15,9 +15,9 @@ namespace pack {
 
 class PackFolder final : public PackFiles {
  public:
-  // The folder, or nullopt and a one-line problem naming it when it is
+  // The folder, or nullopt and a one-line reason naming it when it is
   // missing, not a folder or cannot be read.
-  static std::optional<PackFolder> Open(const std::filesystem::path& folder, Problem& problem);
+  static std::optional<PackFolder> Open(const std::filesystem::path& folder, std::string& error);
 
   // Refused, besides what PackFiles says: not a regular file, a link that
   // leads nowhere, in a loop or out of the pack, or unreadable. Folders

@@ -1,5 +1,6 @@
 #include "pack/screen_rules.h"
 
+#include <algorithm>
 #include <string>
 
 #include "pack/cp437.h"
@@ -8,8 +9,19 @@ namespace pack {
 
 namespace {
 
-void Report(FileProblems& problems, const CellRow& row, size_t column, const std::string& what) {
-  problems.Add(row.line, "column " + std::to_string(column) + ": " + what);
+// Reports cell `column` of the row, at the character that made it; the
+// column past the last cell is the row's end.
+void Report(FileProblems& problems, const CellRow& row, size_t column, const std::string& what,
+            Cause cause = std::nullopt) {
+  const int at = row.columns[std::min(column, row.columns.size() - 1)];
+  problems.Add({row.line, at}, "column " + std::to_string(column) + ": " + what, cause);
+}
+
+// The same for a cell that breaks a rule through its glyph's ink: where the
+// glyph breaks a rule of the font, the problem follows from that.
+void ReportInk(FileProblems& problems, const CellRow& row, size_t column, const FontSource& font,
+               const std::string& what) {
+  Report(problems, row, column, what, font.broken[row.cells[column].code]);
 }
 
 std::string Shown(uint8_t code) {
@@ -17,16 +29,25 @@ std::string Shown(uint8_t code) {
 }
 
 // Checks every ink cell's attribute against `allowed`, described by `rule`;
-// reports the first cell that breaks it.
+// reports the first cell that breaks it, where possible one whose glyph keeps
+// the font's rules (its own problem, not one that follows from the font's).
 template <typename Allowed>
-void CheckInk(FileProblems& problems, const CellRow& row, const Font& font, Allowed allowed,
+void CheckInk(FileProblems& problems, const CellRow& row, const FontSource& font, Allowed allowed,
               const std::string& rule) {
+  std::optional<size_t> first;
   for (size_t c = 0; c < row.cells.size(); ++c) {
     const Cell& cell = row.cells[c];
-    if (GlyphHasInk(font, cell.code) && !allowed(cell.attribute))
-      return Report(
-          problems, row, c,
-          Shown(cell.code) + " has attribute " + std::to_string(cell.attribute) + "; " + rule);
+    if (!font.HasInk(cell.code) || allowed(cell.attribute)) continue;
+    if (!first) first = c;
+    if (!font.broken[cell.code]) {
+      first = c;
+      break;
+    }
+  }
+  if (first) {
+    const Cell& cell = row.cells[*first];
+    ReportInk(problems, row, *first, font,
+              Shown(cell.code) + " has attribute " + std::to_string(cell.attribute) + "; " + rule);
   }
 }
 
@@ -39,17 +60,17 @@ int LastPageOfIndexRow(int index_row) {
 
 }  // namespace
 
-void CheckTitleRow(FileProblems& problems, const CellRow& row, const Font& font) {
+void CheckTitleRow(FileProblems& problems, const CellRow& row, const FontSource& font) {
   CheckInk(
       problems, row, font, [](int a) { return a == 7 || a == 8; }, "title ink is 7 or 8");
 }
 
-void CheckBodyRow(FileProblems& problems, const CellRow& row, const Font& font) {
+void CheckBodyRow(FileProblems& problems, const CellRow& row, const FontSource& font) {
   CheckInk(
       problems, row, font, [](int a) { return a >= 1 && a <= 15; }, "body ink is 1 to 15");
 }
 
-void CheckCreditsRow(FileProblems& problems, const CellRow& row, const Font& font) {
+void CheckCreditsRow(FileProblems& problems, const CellRow& row, const FontSource& font) {
   CheckInk(
       problems, row, font, [](int a) { return a == 5 || a == 8 || a == 13; },
       "credits ink is 5, 8 or 13");
@@ -70,22 +91,26 @@ void CheckRuleRow(FileProblems& problems, const CellRow& row) {
   }
 }
 
-void CheckIndexRow(FileProblems& problems, const CellRow& row, int index_row, const Font& font) {
+void CheckIndexRow(FileProblems& problems, const CellRow& row, int index_row,
+                   const FontSource& font) {
   int first = FirstPageOfIndexRow(index_row);
   int last = LastPageOfIndexRow(index_row);
   std::string pages = std::to_string(first) + " to " + std::to_string(last);
   // The label: the row's leading ink, all in attribute 7, within columns 0-20.
   size_t c = 0;
-  while (c < row.cells.size() && !GlyphHasInk(font, row.cells[c].code)) ++c;
-  if (c == row.cells.size() || row.cells[c].attribute != 7)
+  while (c < row.cells.size() && !font.HasInk(row.cells[c].code)) ++c;
+  if (c == row.cells.size())
     return Report(problems, row, c, "an index row begins with its label in attribute 7");
+  if (row.cells[c].attribute != 7)
+    return ReportInk(problems, row, c, font, "an index row begins with its label in attribute 7");
   size_t label_end = c;
   for (; c < row.cells.size(); ++c) {
-    bool ink = GlyphHasInk(font, row.cells[c].code);
+    bool ink = font.HasInk(row.cells[c].code);
     if (ink && row.cells[c].attribute != 7) break;
     if (ink) label_end = c;
   }
-  if (label_end > 20) return Report(problems, row, label_end, "the label runs past column 20");
+  if (label_end > 20)
+    return ReportInk(problems, row, label_end, font, "the label runs past column 20");
   CheckInk(
       problems, row, font,
       [&](int a) {
@@ -115,12 +140,12 @@ void CheckIndexEntriesPresent(FileProblems& problems, const std::array<CellRow, 
   }
 }
 
-void CheckTopGlyphRowClear(FileProblems& problems, const CellRow& row, const Font& font,
+void CheckTopGlyphRowClear(FileProblems& problems, const CellRow& row, const FontSource& font,
                            const char* why) {
   for (size_t c = 0; c < row.cells.size(); ++c)
-    if (font[row.cells[c].code * kGlyphRows] != 0)
-      return Report(problems, row, c,
-                    Shown(row.cells[c].code) + " has ink on its top glyph row; " + why);
+    if (font.Row(row.cells[c].code, 0) != 0)
+      return ReportInk(problems, row, c, font,
+                       Shown(row.cells[c].code) + " has ink on its top glyph row; " + why);
 }
 
 }  // namespace pack

@@ -17,7 +17,7 @@ std::vector<TaggedLine> RowsInLayout(const SourceFile& file, FileProblems& probl
   const std::vector<TaggedLine>& lines = rows.lines;
   for (size_t i = 0; i < lines.size() && i < layout.size(); ++i)
     if (lines[i].tag != 0 && lines[i].tag != layout[i])
-      problems.End(lines[i].number,
+      problems.End({lines[i].number, 1},
                    "expected a '" + std::string(1, layout[i]) + "' row here; " + described);
   if (rows.count != layout.size()) {
     int line = lines.size() > layout.size() ? lines[layout.size()].number
@@ -36,13 +36,9 @@ std::optional<CellRow> ParseRow(FileProblems& problems, const TaggedLine& line, 
   return ParseMarkup(problems, line, width, entries);
 }
 
-CellRow BlankRow(int width) {
-  return {"", 0, std::vector<Cell>(width, kBlankCell)};
-}
-
 }  // namespace
 
-PageSource ParsePage(const SourceFile& file, const Font& font, FileProblems& problems) {
+PageSource ParsePage(const SourceFile& file, const FontSource& font, FileProblems& problems) {
   std::vector<TaggedLine> lines = RowsInLayout(
       file, problems, "TTBBBBBBBBBBBB", "a page is 2 title rows 'T' and then 12 body rows 'B'");
   PageSource page;
@@ -62,7 +58,8 @@ PageSource ParsePage(const SourceFile& file, const Font& font, FileProblems& pro
   return page;
 }
 
-BackgroundSource ParseBackground(const SourceFile& file, const Font& font, FileProblems& problems) {
+BackgroundSource ParseBackground(const SourceFile& file, const FontSource& font,
+                                 FileProblems& problems) {
   std::vector<TaggedLine> lines = RowsInLayout(
       file, problems, "RIII", "the background holds 1 rule row 'R' and then 3 page index rows 'I'");
   BackgroundSource background;
@@ -81,7 +78,7 @@ BackgroundSource ParseBackground(const SourceFile& file, const Font& font, FileP
   return background;
 }
 
-std::array<CellRow, kCreditsRows> ParseCredits(const SourceFile& file, const Font& font,
+std::array<CellRow, kCreditsRows> ParseCredits(const SourceFile& file, const FontSource& font,
                                                FileProblems& problems) {
   std::vector<TaggedLine> lines =
       RowsInLayout(file, problems, "CCCCCCCC", "the credits are 8 rows 'C'");

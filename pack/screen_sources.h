@@ -10,8 +10,8 @@
 
 #include <array>
 
+#include "pack/font_source.h"
 #include "pack/markup.h"
-#include "pack/tables.h"
 
 namespace pack {
 
@@ -24,9 +24,10 @@ struct BackgroundSource {
   std::array<CellRow, kIndexRows> index;
 };
 
-PageSource ParsePage(const SourceFile& file, const Font& font, FileProblems& problems);
-BackgroundSource ParseBackground(const SourceFile& file, const Font& font, FileProblems& problems);
-std::array<CellRow, kCreditsRows> ParseCredits(const SourceFile& file, const Font& font,
+PageSource ParsePage(const SourceFile& file, const FontSource& font, FileProblems& problems);
+BackgroundSource ParseBackground(const SourceFile& file, const FontSource& font,
+                                 FileProblems& problems);
+std::array<CellRow, kCreditsRows> ParseCredits(const SourceFile& file, const FontSource& font,
                                                FileProblems& problems);
 
 }  // namespace pack

@@ -44,12 +44,14 @@ TaggedRows TaggedLines(const SourceFile& file, FileProblems& problems, size_t ke
       attribute = attribute * 10 + (text[pos++] - '0');
     bool letter = (text[0] >= 'A' && text[0] <= 'Z');
     if (!letter || pos == digits || pos != bar || attribute > 255) {
-      problems.Add(line->number,
+      problems.Add({line->number, 1},
                    "a row starts with its tag letter, its colour and '|', as in 'B 15|text'");
       rows.lines.push_back({line->number, 0, 0, {}});
       continue;
     }
-    rows.lines.push_back({line->number, text[0], attribute, text.substr(bar + 1)});
+    // The tag is ASCII: a character a byte.
+    rows.lines.push_back(
+        {line->number, text[0], attribute, text.substr(bar + 1), static_cast<int>(bar) + 2});
   }
   return rows;
 }

@@ -31,6 +31,7 @@ struct TaggedLine {
   char tag;  // 0 where the line does not have the tagged form
   int attribute;
   std::string_view markup;
+  int column = 1;  // where the markup begins in the line (see Problem)
 };
 
 // The lines of a file that are neither empty nor comments, one at a time, so

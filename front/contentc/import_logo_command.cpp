@@ -11,6 +11,7 @@
 #include "pack/load_pack.h"
 #include "pack/logo_rules.h"
 #include "pack/preview.h"
+#include "pack/problem_text.h"
 #include "ship/logo_import/import_logo.h"
 
 namespace contentc {
@@ -45,12 +46,17 @@ std::string Figure(double value) {
 
 int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream& errors) {
   logo_import::ImportedLogo logo;
-  try {
-    logo = logo_import::ImportLogo(request.picture, pack::kLogoWidth, pack::kLogoHeight,
-                                   pack::kFirstLogoColour, pack::kFirstFadeColours);
-  } catch (const logo_import::ImportError& e) {
-    errors << "contentc: " << e.what() << "\n";
-    return e.unreadable() ? host::kExitNoPack : host::kExitBadPack;
+  std::string failure;
+  switch (logo_import::ImportLogo(request.picture, pack::kLogoWidth, pack::kLogoHeight,
+                                  pack::kFirstLogoColour, pack::kFirstFadeColours, logo, failure)) {
+    case logo_import::ImportStatus::kDone:
+      break;
+    case logo_import::ImportStatus::kUnreadable:
+      errors << "contentc: " << failure << "\n";
+      return host::kExitNoPack;
+    case logo_import::ImportStatus::kUnusable:
+      errors << "contentc: " << failure << "\n";
+      return host::kExitBadPack;
   }
   pack::IndexedImage picture = LogoPicture(logo);
   pack::LogoTables tables;
@@ -59,8 +65,8 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
   problems.Run(request.output,
                [&](pack::FileProblems& file) { tables = pack::BuildLogo(picture, file); });
   if (!problems.empty()) {
-    for (const pack::Problem& problem : problems.Sorted())
-      errors << "contentc: the imported logo breaks a rule: " << problem.Describe() << "\n";
+    for (const std::string& line : pack::ProblemLines(problems.Sorted()))
+      errors << "contentc: the imported logo breaks a rule: " << line << "\n";
     return host::kExitBadPack;
   }
 
@@ -73,16 +79,19 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
     if (loaded.status != pack::LoadStatus::kOk) {
       errors << "contentc: the preview shows the pack in " << source.string()
              << ", which does not load (name another with --source):\n";
-      for (const pack::Problem& problem : loaded.problems) errors << problem.Describe() << "\n";
-      return loaded.status == pack::LoadStatus::kNoFolder ? host::kExitNoPack : host::kExitBadPack;
+      if (loaded.status == pack::LoadStatus::kNoFolder) {
+        errors << loaded.error << "\n";
+        return host::kExitNoPack;
+      }
+      for (const std::string& line : pack::ProblemLines(loaded.problems)) errors << line << "\n";
+      return host::kExitBadPack;
     }
     loaded.tables.logo = tables.image;
     loaded.tables.logo_palette = tables.palette;
     files.push_back(
         {request.preview, host::EncodeIndexedPng(pack::RenderPreview(loaded.tables, 0, false))});
   }
-  std::string failure = host::WriteOutputFiles(files);
-  if (!failure.empty()) {
+  if (!host::WriteOutputFiles(files, failure)) {
     errors << "contentc: " << failure << "\n";
     return host::kExitCannotWrite;
   }

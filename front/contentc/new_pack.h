@@ -13,7 +13,7 @@ namespace contentc {
 // empty folder. The files go into a temporary folder beside it first, which
 // is renamed into place once whole (into an empty folder, its files are moved
 // in, and taken back should a move fail), so that no half-written pack is
-// ever left. Returns a one-line reason on failure, empty on success.
-std::string WriteStarterPack(const std::filesystem::path& folder);
+// ever left. False with a one-line reason naming the folder on failure.
+bool WriteStarterPack(const std::filesystem::path& folder, std::string& error);
 
 }  // namespace contentc

@@ -16,6 +16,7 @@
 #include "pack/earlier_font.h"
 #include "pack/load_pack.h"
 #include "pack/preview.h"
+#include "pack/problem_text.h"
 #include "pack/table_files.h"
 #include "ship/executable.h"
 #include "ship/page_template.h"
@@ -46,8 +47,11 @@ void NoteEarlierFont(const pack::LoadResult& loaded, std::ostream& errors) {
 
 int Compile(const Options& options, std::ostream& errors) {
   pack::LoadResult loaded = pack::LoadPack(options.source);
-  for (const pack::Problem& problem : loaded.problems) errors << problem.Describe() << "\n";
-  if (loaded.status == pack::LoadStatus::kNoFolder) return host::kExitNoPack;
+  if (loaded.status == pack::LoadStatus::kNoFolder) {
+    errors << loaded.error << "\n";
+    return host::kExitNoPack;
+  }
+  for (const std::string& line : pack::ProblemLines(loaded.problems)) errors << line << "\n";
   NoteEarlierFont(loaded, errors);
   if (loaded.status == pack::LoadStatus::kBadPack) return host::kExitBadPack;
   if (options.check) return 0;
@@ -86,9 +90,10 @@ int Compile(const Options& options, std::ostream& errors) {
     page_folder = host::OutputFolder::Prepare(
         options.web, {{ship::kPageFileName, web_page}},
         {ship::kPageFolderMarker, ship::kPageFolderMarkerText}, failure);
-  if (failure.empty()) failure = host::WriteOutputFiles(files);
-  if (failure.empty() && page_folder) page_folder->Commit(failure);
-  if (!failure.empty()) {
+  const bool written = (options.web.empty() || page_folder) &&
+                       host::WriteOutputFiles(files, failure) &&
+                       (!page_folder || page_folder->Commit(failure));
+  if (!written) {
     errors << "contentc: " << failure << "\n";
     return host::kExitCannotWrite;
   }
@@ -171,7 +176,7 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
     return ImportLogoCommand(logo, out, errors);
   }
   if (!options.new_pack.empty()) {
-    if (std::string failure = WriteStarterPack(options.new_pack); !failure.empty()) {
+    if (std::string failure; !WriteStarterPack(options.new_pack, failure)) {
       errors << "contentc: " << failure << "\n";
       return host::kExitCannotWrite;
     }

@@ -43,6 +43,7 @@
 #include "host/run/pack_content.h"
 #include "host/run/run_viewer.h"
 #include "host/run/time_of_day.h"
+#include "pack/problem_text.h"
 
 namespace sdl {
 namespace {
@@ -200,11 +201,13 @@ class Session {
 
   void ShowProblems(const pack::LoadResult& result) {
     pack_->broken = true;
-    const std::vector<std::string> lines = host::ProblemLines(result);
     Say("the edited pack breaks a rule; the last good one stays on screen:");
-    for (const std::string& line : lines) Say(line);
-    std::string title = std::string(kWindowTitle) + ": " + (lines.empty() ? "" : lines.front());
-    if (lines.size() > 1) title += " (and " + std::to_string(lines.size() - 1) + " more)";
+    if (result.status == pack::LoadStatus::kNoFolder) Say(result.error);
+    for (const std::string& line : pack::ProblemLines(result.problems)) Say(line);
+    const std::string title =
+        std::string(kWindowTitle) + ": " +
+        (result.status == pack::LoadStatus::kNoFolder ? result.error
+                                                      : pack::ProblemsInOneLine(result.problems));
     SDL_SetWindowTitle(window_, title.c_str());
   }
 

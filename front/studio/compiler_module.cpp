@@ -22,6 +22,7 @@
 #include "pack/geometry.h"
 #include "pack/load_pack.h"
 #include "pack/memory_pack.h"
+#include "pack/problem_text.h"
 #include "pack/table_files.h"
 #include "ship/exe_template.h"
 #include "ship/page_template.h"
@@ -122,12 +123,18 @@ EMSCRIPTEN_KEEPALIVE int studio_compile() {
     return 0;
   }
   std::string json = "[";
-  for (const pack::Problem& problem : loaded.problems) {
+  if (loaded.status == pack::LoadStatus::kNoFolder) {
+    json += "{\"file\":\"\",\"line\":0,\"text\":";
+    AppendJsonString(json, loaded.error);
+    json += '}';
+  }
+  const std::vector<std::string> lines = pack::ProblemLines(loaded.problems);
+  for (size_t i = 0; i < loaded.problems.size(); ++i) {
     if (json.size() > 1) json += ',';
     json += "{\"file\":";
-    AppendJsonString(json, problem.file);
-    json += ",\"line\":" + std::to_string(problem.line) + ",\"text\":";
-    AppendJsonString(json, problem.Describe());
+    AppendJsonString(json, loaded.problems[i].file);
+    json += ",\"line\":" + std::to_string(loaded.problems[i].line) + ",\"text\":";
+    AppendJsonString(json, lines[i]);
     json += '}';
   }
   SetResult(json + "]");

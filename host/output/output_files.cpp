@@ -8,21 +8,22 @@
 
 namespace host {
 
-std::string WriteOutputFiles(const std::vector<OutputBytes>& files) {
+bool WriteOutputFiles(const std::vector<OutputBytes>& files, std::string& error) {
   std::vector<std::unique_ptr<OutputFile>> outputs;
-  std::string error;
   for (const auto& [path, bytes] : files) {
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     std::unique_ptr<OutputFile> out = OutputFile::Create(path.string(), error);
-    if (!out) return error;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out->file()) != bytes.size())
-      return WriteError(path.string());
+    if (!out) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out->file()) != bytes.size()) {
+      error = WriteError(path.string());
+      return false;
+    }
     outputs.push_back(std::move(out));
   }
   for (auto& out : outputs)
-    if (!out->Commit(error)) return error;
-  return "";
+    if (!out->Commit(error)) return false;
+  return true;
 }
 
 }  // namespace host

@@ -14,8 +14,8 @@ namespace host {
 // path and content
 using OutputBytes = std::pair<std::filesystem::path, std::string>;
 
-// Returns a one-line reason naming the file that could not be written, empty
-// on success. Missing folders on the way to a file are created.
-std::string WriteOutputFiles(const std::vector<OutputBytes>& files);
+// False with a one-line reason naming the file that could not be written.
+// Missing folders on the way to a file are created.
+bool WriteOutputFiles(const std::vector<OutputBytes>& files, std::string& error);
 
 }  // namespace host

@@ -4,16 +4,10 @@
 
 #include "host/cli/exit_codes.h"
 #include "host/cli/say.h"
+#include "pack/problem_text.h"
 #include "viewer/content/table_set.h"
 
 namespace host {
-
-std::vector<std::string> ProblemLines(const pack::LoadResult& result) {
-  std::vector<std::string> lines;
-  lines.reserve(result.problems.size());
-  for (const pack::Problem& problem : result.problems) lines.push_back(problem.Describe());
-  return lines;
-}
 
 std::string BuiltInLine(const std::filesystem::path& folder, const pack::LoadResult& result) {
   if (result.built_in.empty()) return {};
@@ -34,14 +28,12 @@ LoadedPack LoadPackForRun(std::string_view program, const std::filesystem::path&
               std::move(result.built_in)};
     }
     case pack::LoadStatus::kNoFolder:
-      // One line, whatever the loader found.
-      say(result.problems.empty() ? folder.string() + ": cannot be read"
-                                  : result.problems.front().Describe());
+      say(result.error);
       return {std::nullopt, kExitNoPack, {}, {}};
     case pack::LoadStatus::kBadPack:
       break;
   }
-  for (const std::string& line : ProblemLines(result)) say(line);
+  for (const std::string& line : pack::ProblemLines(result.problems)) say(line);
   return {std::nullopt, kExitBadPack, {}, {}};
 }
 

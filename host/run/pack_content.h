@@ -13,10 +13,6 @@
 
 namespace host {
 
-// Every problem of a failed load, one "FILE:LINE: message" line each (FILE
-// relative to the pack folder).
-std::vector<std::string> ProblemLines(const pack::LoadResult& result);
-
 // The line naming the built-in files a pack's missing ones were taken from;
 // empty when the pack has all of its files.
 std::string BuiltInLine(const std::filesystem::path& folder, const pack::LoadResult& result);

@@ -8,8 +8,10 @@
 
 namespace logo_import {
 
-ImportedLogo ImportLogo(const std::string& path, int box_width, int box_height, int first_index,
-                        int max_colours) {
+namespace {
+
+ImportedLogo Import(const std::string& path, int box_width, int box_height, int first_index,
+                    int max_colours) {
   // Twice the box's longer side keeps every output pixel an average of
   // several source pixels, whichever way the picture stands.
   Picture picture = ReadPicture(path, 2 * std::max(box_width, box_height));
@@ -29,6 +31,21 @@ ImportedLogo ImportLogo(const std::string& path, int box_width, int box_height, 
               first_index +
               logo.quantized.indices[size_t{static_cast<size_t>(y)} * placed.picture.width + x]);
   return logo;
+}
+
+}  // namespace
+
+ImportStatus ImportLogo(const std::string& path, int box_width, int box_height, int first_index,
+                        int max_colours, ImportedLogo& logo, std::string& error) {
+  // The readers and the quantizer end a failed import by throwing; the
+  // failure leaves this library as a reason, as every library's does.
+  try {
+    logo = Import(path, box_width, box_height, first_index, max_colours);
+    return ImportStatus::kDone;
+  } catch (const ImportError& failure) {
+    error = failure.what();
+    return failure.unreadable() ? ImportStatus::kUnreadable : ImportStatus::kUnusable;
+  }
 }
 
 }  // namespace logo_import

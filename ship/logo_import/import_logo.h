@@ -23,8 +23,15 @@ struct ImportedLogo {
   int orientation = 1;
 };
 
-// Throws ImportError naming path when the picture cannot be read.
-ImportedLogo ImportLogo(const std::string& path, int box_width, int box_height, int first_index,
-                        int max_colours);
+enum class ImportStatus {
+  kDone,
+  kUnreadable,  // the file is missing or cannot be read at all
+  kUnusable,    // the file is read but is no usable picture
+};
+
+// Makes the picture at path into `logo`; otherwise a one-line reason naming
+// path in `error`.
+ImportStatus ImportLogo(const std::string& path, int box_width, int box_height, int first_index,
+                        int max_colours, ImportedLogo& logo, std::string& error);
 
 }  // namespace logo_import

@@ -18,7 +18,8 @@ struct Picture {
   int file_height = 0;        // decoding
 };
 
-// A picture that cannot be read or used; the message names the file.
+// A picture that cannot be read or used; the message names the file. Thrown
+// inside this library only: ImportLogo turns it into its status and reason.
 class ImportError : public std::runtime_error {
  public:
   // unreadable: the file is missing or cannot be read at all, as opposed

@@ -10,6 +10,7 @@
 #include "host/cli/exit_codes.h"
 #include "pack/font_source.h"
 #include "pack/indexed_png.h"
+#include "pack/problem_text.h"
 #include "tests/logo_import/test_pictures.h"
 #include "viewer/content/table_layout.h"
 
@@ -27,7 +28,7 @@ pack::IndexedImage ReadPng(const fs::path& path, int width, int height) {
   problems.Run(path.string(), [&](pack::FileProblems& file) {
     image = pack::DecodeIndexedPng(bytes, width, height, file);
   });
-  for (const pack::Problem& problem : problems.Sorted()) ADD_FAILURE() << problem.Describe();
+  for (const std::string& line : pack::ProblemLines(problems.Sorted())) ADD_FAILURE() << line;
   return image.value_or(pack::IndexedImage{});
 }
 

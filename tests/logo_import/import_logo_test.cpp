@@ -18,6 +18,16 @@ using testpictures::Scene;
 
 constexpr int kBoxWidth = 203, kBoxHeight = 88, kFirst = 24, kColours = 175;
 
+// The picture made into a logo of the box; the reason it was not, or nothing.
+logo_import::ImportedLogo Import(const std::string& path) {
+  logo_import::ImportedLogo logo;
+  std::string error;
+  EXPECT_EQ(logo_import::ImportLogo(path, kBoxWidth, kBoxHeight, kFirst, kColours, logo, error),
+            logo_import::ImportStatus::kDone)
+      << error;
+  return logo;
+}
+
 // Mean colour of each 7x8 block of the box as the logo shows it (DAC levels
 // widened to 8 bits), and as the scene would fill the part of the box that
 // a picture of aspect width:height takes.
@@ -116,8 +126,7 @@ TEST_P(PhotoImport, StandsUprightFitsAndLooksLikeThePhoto) {
     testpictures::WritePng(photo, testpictures::Photo, width, height, orientation);
   else
     testpictures::WriteJpeg(photo, testpictures::Photo, width, height, orientation);
-  logo_import::ImportedLogo logo =
-      logo_import::ImportLogo(photo, kBoxWidth, kBoxHeight, kFirst, kColours);
+  logo_import::ImportedLogo logo = Import(photo);
   ExpectLogoIndices(logo);
   EXPECT_EQ(logo.orientation, orientation);
   for (int y = 0; y < kBoxHeight; ++y)
@@ -138,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Orientations, PhotoImport,
 TEST(LogoImport, TransparentPartsAreBlack) {
   testsupport::TempDir dir;
   testpictures::WritePng(dir / "badge.png", testpictures::BadgeWithAlpha, 300, 100);
-  logo_import::ImportedLogo logo =
-      logo_import::ImportLogo(dir / "badge.png", kBoxWidth, kBoxHeight, kFirst, kColours);
+  logo_import::ImportedLogo logo = Import(dir / "badge.png");
   ExpectLogoIndices(logo);
   ExpectLooksLike(ShownBlocks(logo), ExpectedBlocks(testpictures::BadgeWithAlpha, 300, 100), 6.0);
   // A clear corner of the badge (inside the box, not the letterbox) shows black.
@@ -154,8 +162,7 @@ TEST(LogoImport, FewColoursStayExact) {
     return u < 0.5 ? Rgba{0, 85, 170, 255} : Rgba{255, 255, 255, 255};
   };
   testpictures::WritePng(dir / "flag.png", flag, 40, 20);  // scaled up to 176x88
-  logo_import::ImportedLogo logo =
-      logo_import::ImportLogo(dir / "flag.png", kBoxWidth, kBoxHeight, kFirst, kColours);
+  logo_import::ImportedLogo logo = Import(dir / "flag.png");
   ExpectLogoIndices(logo);
   int left = logo.pixels[40 * kBoxWidth + 30], right = logo.pixels[40 * kBoxWidth + 170];
   EXPECT_EQ(logo.quantized.levels.at(left - kFirst), (std::array<uint8_t, 3>{0, 21, 42}));
@@ -183,23 +190,29 @@ TEST(LogoImport, UnreadablePicturesNameTheFile) {
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     std::ofstream(dir / "header.jpg", std::ios::binary) << bytes.substr(0, 40);
   }
-  const std::pair<const char*, const char*> cases[] = {
-      {"missing.png", "cannot read the file"},
-      {"noise.png", "not a PNG or JPEG picture"},
-      {"empty.png", "too short"},
-      {"half.png", "broken"},
-      {"header.jpg", "broken"},
-      {"huge.png", "100000x100000"},
-      {"folder.png", "cannot read the file"},
+  using logo_import::ImportStatus;
+  const struct {
+    const char* name;
+    ImportStatus status;
+    const char* reason;
+  } cases[] = {
+      {"missing.png", ImportStatus::kUnreadable, "cannot read the file"},
+      {"noise.png", ImportStatus::kUnusable, "not a PNG or JPEG picture"},
+      {"empty.png", ImportStatus::kUnusable, "too short"},
+      {"half.png", ImportStatus::kUnusable, "broken"},
+      {"header.jpg", ImportStatus::kUnusable, "broken"},
+      {"huge.png", ImportStatus::kUnusable, "100000x100000"},
+      {"folder.png", ImportStatus::kUnreadable, "cannot read the file"},
   };
-  for (const auto& [name, reason] : cases) {
-    try {
-      logo_import::ImportLogo(dir / name, kBoxWidth, kBoxHeight, kFirst, kColours);
-      ADD_FAILURE() << name << " was read";
-    } catch (const logo_import::ImportError& e) {
-      EXPECT_NE(std::string(e.what()).find(dir / name), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
-    }
+  for (const auto& c : cases) {
+    logo_import::ImportedLogo logo;
+    std::string error;
+    EXPECT_EQ(
+        logo_import::ImportLogo(dir / c.name, kBoxWidth, kBoxHeight, kFirst, kColours, logo, error),
+        c.status)
+        << c.name;
+    EXPECT_NE(error.find(dir / c.name), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "pack/problem_text.h"
 #include "tests/pack/test_sources.h"
 
 namespace pack {
@@ -188,7 +189,7 @@ TEST_P(BadSourceTest, ReportsFileLineAndMessage) {
   std::vector<Problem> problems = Compile(sources);
   ASSERT_FALSE(problems.empty()) << "compiled without complaint";
   std::string all;
-  for (const Problem& p : problems) all += p.Describe() + "\n";
+  for (const std::string& line : ProblemLines(problems)) all += line + "\n";
   bool found = false;
   for (const Problem& p : problems)
     found = found || (p.file == place.file && p.line == place.line &&
@@ -200,6 +201,29 @@ TEST_P(BadSourceTest, ReportsFileLineAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Content, BadSourceTest, testing::ValuesIn(kBadSources),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An inked space makes every blank cell ink: the title, index and credits
+// rows then look wrong, but only because of the font, so those problems are
+// the font problem's notes. A row that breaks a rule of its own besides is
+// still its own problem.
+TEST(ProblemCauses, RowsThatLookWrongThroughABrokenGlyphFollowFromIt) {
+  Sources sources = ShippedSources();
+  SetLine(*sources.font, GlyphRowLine(*sources.font, 32, 5), "...#....");
+  const Place own = PageLine(2, "T 7|", "T 7|  {14}Tracks")(sources);
+  const std::vector<Problem> problems = Compile(sources);
+  ASSERT_EQ(problems.size(), 2u);
+  const Problem& font = problems[0];
+  EXPECT_EQ(font.file, kFontName);
+  EXPECT_EQ(font.line, GlyphRowLine(*sources.font, 32, -1));
+  EXPECT_NE(font.message.find("glyph 32 must be empty"), std::string::npos);
+  // Two title rows on each page but the one broken on its own, three index
+  // rows, eight credits rows.
+  EXPECT_EQ(font.notes.size(), 2u * 12 - 1 + 3 + 8);
+  for (const Problem& note : font.notes) EXPECT_NE(note.file, kFontName) << note.message;
+  EXPECT_EQ(problems[1].file, own.file);
+  EXPECT_EQ(problems[1].line, own.line);
+  EXPECT_NE(problems[1].message.find("'T' has attribute 14"), std::string::npos);
+}
 
 TEST(ShippedSources, Compile) {
   EXPECT_EQ(Compile(ShippedSources()), std::vector<Problem>{});

@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 
+#include "pack/problem_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace pack {
@@ -238,7 +239,7 @@ TEST_P(BrokenPackTest, NamesEveryProblemInOrder) {
 
   LoadResult result = LoadPack(dir);
   std::string got;
-  for (const Problem& p : result.problems) got += p.Describe() + "\n";
+  for (const std::string& line : ProblemLines(result.problems)) got += line + "\n";
   EXPECT_EQ(result.status, expected.empty() ? LoadStatus::kOk : LoadStatus::kBadPack) << got;
   ASSERT_EQ(result.problems.size(), expected.size()) << got;
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -284,8 +285,8 @@ TEST(LoadPack, AFolderThatIsNotThereIsOneProblem) {
   for (const std::string& path : {temp / "none", temp / "file"}) {
     const LoadResult result = LoadPack(path);
     EXPECT_EQ(result.status, LoadStatus::kNoFolder) << path;
-    ASSERT_EQ(result.problems.size(), 1u) << path;
-    EXPECT_EQ(result.problems[0].file, path);
+    EXPECT_TRUE(result.problems.empty()) << path;
+    EXPECT_EQ(result.error.rfind(path + ": ", 0), 0u) << result.error;
   }
 }
 

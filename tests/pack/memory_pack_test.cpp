@@ -43,9 +43,9 @@ TEST(MemoryPack, PathsOutOfThePackAreRefused) {
 }
 
 TEST(MemoryPack, ANameThatIsBothAFileAndAFolderIsRefused) {
-  Problem problem;
-  EXPECT_FALSE(MemoryPack::Make({{"pages", "x"}, {"pages/01.txt", "x"}}, problem));
-  EXPECT_EQ(problem, (Problem{"pages", 0, "both a file and a folder"}));
+  std::string error;
+  EXPECT_FALSE(MemoryPack::Make({{"pages", "x"}, {"pages/01.txt", "x"}}, error));
+  EXPECT_EQ(error, "pages: both a file and a folder");
 }
 
 TEST(MemoryPack, TheNewPackLoadsAsFromAFolder) {
@@ -58,25 +58,18 @@ TEST(MemoryPack, BoundsAndStraysAreProblemsNamingTheFile) {
   const struct {
     const char* what;
     MemoryPack::File extra;
-    LoadStatus status;
-    Problem problem;
+    std::string said;  // the problem's file and message, or the refusal's one line
   } cases[] = {
       {"a file over 1 MiB",
        {"credits.txt", std::string(kMaxSourceBytes + 1, ' ')},
-       LoadStatus::kBadPack,
-       {"credits.txt", 0, TooLargeMessage(kMaxSourceBytes + 1)}},
-      {"a folder where a file belongs",
-       {"background.txt/x", "x"},
-       LoadStatus::kBadPack,
-       {"background.txt", 0, "a folder, not a file"}},
+       "credits.txt: " + TooLargeMessage(kMaxSourceBytes + 1)},
+      {"a folder where a file belongs", {"background.txt/x", "x"}, "background.txt: a folder, not a file"},
       {"a stray in pages/",
        {"pages/13.txt", "x"},
-       LoadStatus::kBadPack,
-       {"pages/13.txt", 0, "not a page; pages/ holds pages/01.txt to pages/12.txt only"}},
+       "pages/13.txt: not a page; pages/ holds pages/01.txt to pages/12.txt only"},
       {"a path out of the pack",
        {"../credits.txt", "x"},
-       LoadStatus::kNoFolder,
-       {"../credits.txt", 0, "'..' in the path; a pack holds only its own files"}},
+       "../credits.txt: '..' in the path; a pack holds only its own files"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -86,10 +79,11 @@ TEST(MemoryPack, BoundsAndStraysAreProblemsNamingTheFile) {
     });
     files.push_back(c.extra);
     LoadResult loaded = LoadPack(files);
-    EXPECT_EQ(loaded.status, c.status);
-    EXPECT_NE(std::find(loaded.problems.begin(), loaded.problems.end(), c.problem),
-              loaded.problems.end())
-        << (loaded.problems.empty() ? "" : loaded.problems.front().Describe());
+    std::vector<std::string> said;
+    if (loaded.status == LoadStatus::kNoFolder) said.push_back(loaded.error);
+    for (const Problem& problem : loaded.problems) said.push_back(problem.file + ": " + problem.message);
+    EXPECT_NE(std::find(said.begin(), said.end(), c.said), said.end())
+        << (said.empty() ? "" : said.front());
   }
 }
 

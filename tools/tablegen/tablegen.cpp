@@ -9,6 +9,7 @@
 #include "host/cli/exit_codes.h"
 #include "host/output/output_files.h"
 #include "pack/load_pack.h"
+#include "pack/problem_text.h"
 #include "pack/table_files.h"
 #include "viewer/content/table_layout.h"
 
@@ -35,14 +36,17 @@ int main(int argc, char** argv) {
     return host::kExitUsage;
   }
   pack::LoadResult loaded = pack::LoadPack(argv[1]);
-  for (const pack::Problem& problem : loaded.problems) std::cerr << problem.Describe() << "\n";
-  if (loaded.status == pack::LoadStatus::kNoFolder) return host::kExitNoPack;
+  if (loaded.status == pack::LoadStatus::kNoFolder) {
+    std::cerr << loaded.error << "\n";
+    return host::kExitNoPack;
+  }
+  for (const std::string& line : pack::ProblemLines(loaded.problems)) std::cerr << line << "\n";
   if (loaded.status == pack::LoadStatus::kBadPack) return host::kExitBadPack;
   std::vector<pack::TableFile> files = pack::TableFiles(loaded.tables, argv[2], argv[3]);
   const std::vector<uint8_t> block = pack::TableBlock(loaded.tables);
   files.push_back({argv[4], std::string(block.begin(), block.end())});
-  const std::string failure = host::WriteOutputFiles(files);
-  if (!failure.empty()) {
+  std::string failure;
+  if (!host::WriteOutputFiles(files, failure)) {
     std::cerr << "tablegen: " << failure << "\n";
     return host::kExitCannotWrite;
   }
