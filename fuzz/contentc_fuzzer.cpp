@@ -87,7 +87,7 @@ int LastLine(const std::string& text) {
 // the pack in a single line.
 void CheckPlaces(const std::vector<Problem>& problems,
                  const std::map<std::string, std::string>& written) {
-  const std::vector<std::string> lines = ProblemLines(problems);
+  const std::vector<std::string> lines = ProblemLines(problems, "pack");
   for (size_t i = 0; i < problems.size(); ++i) {
     const Problem& problem = problems[i];
     const std::string message = problem.file + ":" + std::to_string(problem.line) + ":" +

@@ -44,26 +44,36 @@ void CheckHeader(FileProblems& problems, const SourceLine& line, int code) {
                  "expected the header of glyph " + std::to_string(code) + ", '" + full + "'");
 }
 
+// The first cell of the glyph that differs from `shape`, if any.
+std::optional<At> FirstDifference(const FontSource& source, int code,
+                                  const std::array<uint8_t, kGlyphRows>& shape) {
+  for (int r = 0; r < kGlyphRows; ++r) {
+    const int differs = source.Row(static_cast<uint8_t>(code), r) ^ shape[r];
+    for (int k = 0; k < 8; ++k)
+      if (differs & (0x80 >> k)) return At(source.row_line[code * kGlyphRows + r], k + 1);
+  }
+  return std::nullopt;
+}
+
 void CheckExactShape(FontSource& source, FileProblems& problems, int code,
                      const std::array<uint8_t, kGlyphRows>& shape, const char* description) {
-  for (int r = 0; r < kGlyphRows; ++r)
-    if (source.Row(static_cast<uint8_t>(code), r) != shape[r]) {
-      source.broken[code] = problems.Add(
-          source.header_line[code], "glyph " + std::to_string(code) + " must be " + description +
-                                        "; its row " + std::to_string(r) + " differs");
-      return;
-    }
+  if (std::optional<At> at = FirstDifference(source, code, shape))
+    source.broken[code] =
+        problems.Add(*at, "glyph " + std::to_string(code) + " must be " + description);
 }
 
 void CheckGlyphRules(FontSource& source, FileProblems& problems) {
   for (int code = 0; code < 256; ++code) {
-    bool must_be_empty = EmptyGlyph(code);
-    if (source.HasInk(static_cast<uint8_t>(code)) == must_be_empty)
+    if (EmptyGlyph(code)) {
+      // The first ink of a glyph that must have none.
+      if (std::optional<At> at = FirstDifference(source, code, {}))
+        source.broken[code] = problems.Add(
+            *at, "glyph " + std::to_string(code) + " must be empty (0, 32 and 255 have no ink)");
+    } else if (!source.HasInk(static_cast<uint8_t>(code))) {
       source.broken[code] =
-          problems.Add(source.header_line[code],
-                       "glyph " + std::to_string(code) +
-                           (must_be_empty ? " must be empty (0, 32 and 255 have no ink)"
-                                          : " has no ink; only 0, 32 and 255 are empty"));
+          problems.Add(source.header_line[code], "glyph " + std::to_string(code) +
+                                                     " has no ink; only 0, 32 and 255 are empty");
+    }
   }
   std::array<uint8_t, kGlyphRows> bar;
   bar.fill(0x18);
@@ -98,7 +108,7 @@ FontSource ParseFont(const SourceFile& file, FileProblems& problems) {
         problems.End(source.header_line[code], "glyph " + std::to_string(code) + " has " +
                                                    std::to_string(r) + " rows; a glyph has 16");
       std::optional<SourceLine> row = lines.Next();
-      last = row->number;
+      last = source.row_line[code * kGlyphRows + r] = row->number;
       source.font[code * kGlyphRows + r] = ParseGlyphRow(problems, *row);
     }
   }

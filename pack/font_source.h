@@ -16,7 +16,8 @@ namespace pack {
 
 struct FontSource {
   Font font{};
-  std::array<int, 256> header_line{};  // where each glyph is written
+  std::array<int, 256> header_line{};      // where each glyph is written
+  std::array<int, kFontBytes> row_line{};  // and each of its rows
   // For each glyph that breaks a rule of the font, the problem that says so:
   // a row that looks wrong only with that glyph follows from it.
   std::array<Cause, 256> broken{};

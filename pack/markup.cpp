@@ -56,14 +56,14 @@ uint8_t TakeCharacter(Cursor& at) {
   const uint32_t point = TakeCodePoint(at);
   const bool one_byte = at.pos == start.pos + 1;
   if (one_byte && point >= 32 && point <= 126) return static_cast<uint8_t>(point);
-  if (one_byte)
-    start.Fail("control character " + std::to_string(point) + " in a row (tabs included)");
-  if (std::optional<uint8_t> code = Cp437Code(point)) return *code;
+  if (point == '\t') start.Fail("a tab; rows are written with spaces, a cell each");
   char hex[16];
   snprintf(hex, sizeof hex, "U+%04X", point);
-  start.Fail(std::string("character ") + hex + " '" +
-             std::string(start.text.substr(start.pos, at.pos - start.pos)) +
-             "' is not in code page 437");
+  if (one_byte)
+    start.Fail(std::string("control character ") + hex + "; rows hold no control characters");
+  if (std::optional<uint8_t> code = Cp437Code(point)) return *code;
+  start.Fail("'" + std::string(start.text.substr(start.pos, at.pos - start.pos)) + "' (" + hex +
+             ") is not in code page 437");
 }
 
 bool ParseNumber(std::string_view digits, int& value) {

@@ -8,10 +8,19 @@ namespace pack {
 
 namespace {
 
-std::string Line(const Problem& problem) {
-  return problem.line > 0
-             ? problem.file + ":" + std::to_string(problem.line) + ": " + problem.message
-             : problem.file + ": " + problem.message;
+// The path a person opens: the folder as named, then the file inside it.
+std::string Path(std::string_view folder, const std::string& file) {
+  if (folder.empty()) return file;
+  return std::string(folder) + (folder.back() == '/' ? "" : "/") + file;
+}
+
+std::string Line(const Problem& problem, std::string_view folder) {
+  std::string line = Path(folder, problem.file);
+  if (problem.line > 0) {
+    line += ":" + std::to_string(problem.line);
+    if (problem.column > 0) line += ":" + std::to_string(problem.column);
+  }
+  return line + ": " + problem.message;
 }
 
 void Flatten(const std::vector<Problem>& problems, std::vector<const Problem*>& all) {
@@ -23,7 +32,8 @@ void Flatten(const std::vector<Problem>& problems, std::vector<const Problem*>& 
 
 }  // namespace
 
-std::vector<std::string> ProblemLines(const std::vector<Problem>& problems) {
+std::vector<std::string> ProblemLines(const std::vector<Problem>& problems,
+                                      std::string_view folder) {
   std::vector<const Problem*> all;
   Flatten(problems, all);
   auto key = [](const Problem* p) {
@@ -32,12 +42,12 @@ std::vector<std::string> ProblemLines(const std::vector<Problem>& problems) {
   std::stable_sort(all.begin(), all.end(),
                    [&](const Problem* a, const Problem* b) { return key(a) < key(b); });
   std::vector<std::string> lines;
-  for (const Problem* problem : all) lines.push_back(Line(*problem));
+  for (const Problem* problem : all) lines.push_back(Line(*problem, folder));
   return lines;
 }
 
-std::string ProblemsInOneLine(const std::vector<Problem>& problems) {
-  const std::vector<std::string> lines = ProblemLines(problems);
+std::string ProblemsInOneLine(const std::vector<Problem>& problems, std::string_view folder) {
+  const std::vector<std::string> lines = ProblemLines(problems, folder);
   std::string line = lines.empty() ? "" : lines.front();
   if (lines.size() > 1) line += " (and " + std::to_string(lines.size() - 1) + " more)";
   return line;

@@ -1,20 +1,31 @@
 // A pack's problems in words for a person: the one place where every front
 // (contentc, the window's title, the headless front) takes them from.
+//
+// A problem's line has the form compilers give their errors, which editors
+// and build tools read to jump to the place:
+//
+//   PATH:LINE:COLUMN: message
+//
+// PATH is the pack folder as the person named it joined with the file's path
+// inside the pack; LINE and COLUMN count from 1, COLUMN in characters from
+// the start of the line; where no column or no line applies, it is left out.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pack/problem.h"
 
 namespace pack {
 
-// The lines that name the problems, in order, one for each problem:
-// "FILE:LINE: message", or "FILE: message" where no line applies.
-std::vector<std::string> ProblemLines(const std::vector<Problem>& problems);
+// The lines that name the problems of the pack in `folder`, in order, one
+// for each problem.
+std::vector<std::string> ProblemLines(const std::vector<Problem>& problems,
+                                      std::string_view folder);
 
 // All of them in one line, for a window's title: the first problem's line
 // and how many more there are.
-std::string ProblemsInOneLine(const std::vector<Problem>& problems);
+std::string ProblemsInOneLine(const std::vector<Problem>& problems, std::string_view folder);
 
 }  // namespace pack

@@ -9,19 +9,19 @@ namespace pack {
 
 namespace {
 
-// Reports cell `column` of the row, at the character that made it; the
-// column past the last cell is the row's end.
-void Report(FileProblems& problems, const CellRow& row, size_t column, const std::string& what,
+// Reports the row's cell `cell`, at the character that made it; the cell
+// past the last one is the row's end.
+void Report(FileProblems& problems, const CellRow& row, size_t cell, const std::string& what,
             Cause cause = std::nullopt) {
-  const int at = row.columns[std::min(column, row.columns.size() - 1)];
-  problems.Add({row.line, at}, "column " + std::to_string(column) + ": " + what, cause);
+  const int at = row.columns[std::min(cell, row.columns.size() - 1)];
+  problems.Add({row.line, at}, what, cause);
 }
 
 // The same for a cell that breaks a rule through its glyph's ink: where the
 // glyph breaks a rule of the font, the problem follows from that.
-void ReportInk(FileProblems& problems, const CellRow& row, size_t column, const FontSource& font,
+void ReportInk(FileProblems& problems, const CellRow& row, size_t cell, const FontSource& font,
                const std::string& what) {
-  Report(problems, row, column, what, font.broken[row.cells[column].code]);
+  Report(problems, row, cell, what, font.broken[row.cells[cell].code]);
 }
 
 std::string Shown(uint8_t code) {

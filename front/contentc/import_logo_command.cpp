@@ -65,7 +65,7 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
   problems.Run(request.output,
                [&](pack::FileProblems& file) { tables = pack::BuildLogo(picture, file); });
   if (!problems.empty()) {
-    for (const std::string& line : pack::ProblemLines(problems.Sorted()))
+    for (const std::string& line : pack::ProblemLines(problems.Sorted(), ""))
       errors << "contentc: the imported logo breaks a rule: " << line << "\n";
     return host::kExitBadPack;
   }
@@ -80,10 +80,11 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
       errors << "contentc: the preview shows the pack in " << source.string()
              << ", which does not load (name another with --source):\n";
       if (loaded.status == pack::LoadStatus::kNoFolder) {
-        errors << loaded.error << "\n";
+        errors << "contentc: " << loaded.error << "\n";
         return host::kExitNoPack;
       }
-      for (const std::string& line : pack::ProblemLines(loaded.problems)) errors << line << "\n";
+      for (const std::string& line : pack::ProblemLines(loaded.problems, source.string()))
+        errors << line << "\n";
       return host::kExitBadPack;
     }
     loaded.tables.logo = tables.image;

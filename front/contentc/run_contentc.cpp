@@ -48,10 +48,11 @@ void NoteEarlierFont(const pack::LoadResult& loaded, std::ostream& errors) {
 int Compile(const Options& options, std::ostream& errors) {
   pack::LoadResult loaded = pack::LoadPack(options.source);
   if (loaded.status == pack::LoadStatus::kNoFolder) {
-    errors << loaded.error << "\n";
+    errors << "contentc: " << loaded.error << "\n";
     return host::kExitNoPack;
   }
-  for (const std::string& line : pack::ProblemLines(loaded.problems)) errors << line << "\n";
+  for (const std::string& line : pack::ProblemLines(loaded.problems, options.source))
+    errors << line << "\n";
   NoteEarlierFont(loaded, errors);
   if (loaded.status == pack::LoadStatus::kBadPack) return host::kExitBadPack;
   if (options.check) return 0;
@@ -148,7 +149,7 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
       {{0, "done"},
        {host::kExitUsage, "a bad command line"},
        {host::kExitBadPack,
-        "the pack breaks a rule (every problem is listed as FILE:LINE: message)"},
+        "the pack breaks a rule (every problem is listed as PATH:LINE:COLUMN: message)"},
        {host::kExitNoPack, "the pack folder is missing or unreadable"},
        {host::kExitNoTemplate, "no usable template for --exe or --web"},
        {host::kExitCannotWrite, "an output cannot be written"}}));

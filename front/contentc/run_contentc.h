@@ -8,9 +8,10 @@
 //   contentc --help | --version    (to out)
 //
 // Exit codes (host/cli/exit_codes.h): 0 done; 64 a bad command line; 65
-// the pack breaks a rule (every problem as "file:line: message" on standard
-// error, nothing written); 66 the pack folder is missing or unreadable; 73 an
-// output cannot be written (or --new's folder exists and is not empty).
+// the pack breaks a rule (every problem as "PATH:LINE:COLUMN: message" on
+// standard error, nothing written); 66 the pack folder is missing or
+// unreadable; 73 an output cannot be written (or --new's folder exists and
+// is not empty).
 #pragma once
 
 #include <iostream>

@@ -202,12 +202,14 @@ class Session {
   void ShowProblems(const pack::LoadResult& result) {
     pack_->broken = true;
     Say("the edited pack breaks a rule; the last good one stays on screen:");
+    const std::string folder = pack_->folder.string();
     if (result.status == pack::LoadStatus::kNoFolder) Say(result.error);
-    for (const std::string& line : pack::ProblemLines(result.problems)) Say(line);
-    const std::string title =
-        std::string(kWindowTitle) + ": " +
-        (result.status == pack::LoadStatus::kNoFolder ? result.error
-                                                      : pack::ProblemsInOneLine(result.problems));
+    for (const std::string& line : pack::ProblemLines(result.problems, folder))
+      host::SayProblem(line);
+    const std::string title = std::string(kWindowTitle) + ": " +
+                              (result.status == pack::LoadStatus::kNoFolder
+                                   ? result.error
+                                   : pack::ProblemsInOneLine(result.problems, folder));
     SDL_SetWindowTitle(window_, title.c_str());
   }
 

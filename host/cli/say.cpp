@@ -9,4 +9,8 @@ void Say(std::string_view program, std::string_view line) {
                static_cast<int>(line.size()), line.data());
 }
 
+void SayProblem(std::string_view line) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 }  // namespace host

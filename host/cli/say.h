@@ -8,4 +8,8 @@ namespace host {
 
 void Say(std::string_view program, std::string_view line);
 
+// A problem's line, which begins with its own place (PATH:LINE:COLUMN: ...),
+// the form editors read: written as it is, without the program's name.
+void SayProblem(std::string_view line);
+
 }  // namespace host

@@ -33,7 +33,8 @@ LoadedPack LoadPackForRun(std::string_view program, const std::filesystem::path&
     case pack::LoadStatus::kBadPack:
       break;
   }
-  for (const std::string& line : pack::ProblemLines(result.problems)) say(line);
+  for (const std::string& line : pack::ProblemLines(result.problems, folder.string()))
+    SayProblem(line);
   return {std::nullopt, kExitBadPack, {}, {}};
 }
 

@@ -19,9 +19,10 @@ std::string BuiltInLine(const std::filesystem::path& folder, const pack::LoadRes
 
 // Loads the pack in folder for program, before anything else happens. On
 // success it names the built-in files used (standard error) and gives the
-// tables; otherwise it writes every problem to standard error, prefixed with
-// "program: ", and gives the exit code: kExitBadPack, or kExitNoPack for a
-// folder that is missing or cannot be read.
+// tables; otherwise it writes every problem to standard error, each line
+// naming its place (pack/problem_text.h), and gives the exit code:
+// kExitBadPack, or kExitNoPack, after "program: " and one line, for a folder
+// that is missing or cannot be read.
 struct LoadedPack {
   std::optional<pack::Tables> tables;
   int exit_code = 0;

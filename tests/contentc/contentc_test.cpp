@@ -28,7 +28,7 @@ pack::IndexedImage ReadPng(const fs::path& path, int width, int height) {
   problems.Run(path.string(), [&](pack::FileProblems& file) {
     image = pack::DecodeIndexedPng(bytes, width, height, file);
   });
-  for (const std::string& line : pack::ProblemLines(problems.Sorted())) ADD_FAILURE() << line;
+  for (const std::string& line : pack::ProblemLines(problems.Sorted(), "")) ADD_FAILURE() << line;
   return image.value_or(pack::IndexedImage{});
 }
 
@@ -96,14 +96,16 @@ TEST_F(ContentcRun, CheckListsEveryProblemAndWritesNothing) {
   fs::remove(root_ / "src/pages/04.txt");
   EXPECT_EQ(Run({"--check", (root_ / "src").string()}), host::kExitBadPack);
   EXPECT_NE(errors_.str().find("credits.txt:"), std::string::npos) << errors_.str();
-  EXPECT_NE(errors_.str().find("\npages/04.txt: missing"), std::string::npos) << errors_.str();
+  const std::string missing = (root_ / "src/pages/04.txt").string() + ": missing";
+  EXPECT_NE(errors_.str().find(missing), std::string::npos) << errors_.str();
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root_), {}),
             std::vector<fs::path>{root_ / "src"});
 }
 
 TEST_F(ContentcRun, MissingFolderIsOneLineAnd66) {
   EXPECT_EQ(Run({"--check", (root_ / "none").string()}), host::kExitNoPack);
-  EXPECT_EQ(errors_.str(), (root_ / "none").string() + ": no such folder\n");
+  const std::string none = (root_ / "none").string();
+  EXPECT_EQ(errors_.str(), "contentc: " + none + ": no such folder\n");
   EXPECT_EQ(Run({(root_ / "none").string(), "--cpp", (root_ / "t.cpp").string()}),
             host::kExitNoPack);
   EXPECT_FALSE(fs::exists(root_ / "t.cpp"));

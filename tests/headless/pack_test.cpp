@@ -151,7 +151,7 @@ TEST(PackErrors, ABadOrMissingPackEndsTheRunBeforeAnythingIsWritten) {
     const char* name;
     void (*make)(const std::filesystem::path& pack);
     int exit_code;
-    const char* err;  // the start of standard error
+    const char* err;  // the start of standard error, after the pack folder where it names it
   };
   const Case cases[] = {
       {"a title in a colour titles may not use",
@@ -159,7 +159,7 @@ TEST(PackErrors, ABadOrMissingPackEndsTheRunBeforeAnythingIsWritten) {
          testsupport::CopyBuiltInPack(pack);
          testsupport::EditFile(pack / "pages/01.txt", "W{8}ELCOME", "W{3}ELCOME");
        },
-       65, "infoview-headless: pages/01.txt:4: "},
+       65, "pages/01.txt:4:"},
       {"no folder", [](const std::filesystem::path&) {}, 66, "infoview-headless: "},
       {"a file, not a folder",
        [](const std::filesystem::path& pack) { std::ofstream(pack) << "T 7|\n"; }, 66,
@@ -172,7 +172,8 @@ TEST(PackErrors, ABadOrMissingPackEndsTheRunBeforeAnythingIsWritten) {
     c.make(pack);
     const RunOutput run = RunShots(out, {"--trace", (out / "trace.jsonl").string(), pack.string()});
     EXPECT_EQ(run.exit_code, c.exit_code);
-    EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+    const std::string err = c.exit_code == 65 ? (pack / c.err).string() : c.err;
+    EXPECT_EQ(run.err.rfind(err, 0), 0u) << run.err;
     if (c.exit_code == 66) {
       EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }

@@ -1,5 +1,5 @@
 // Each case breaks one rule of the shipped sources and expects the compiler to
-// report it, naming the file and the line of the break.
+// report it, naming the file, the line and the column of the break.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +19,7 @@ struct Place {
 struct BadSource {
   const char* name;
   std::function<Place(Sources&)> break_it;
+  int column;           // 0 where none applies
   const char* message;  // a part of the expected message
 };
 
@@ -78,60 +79,63 @@ const std::string kRule = "R 15|─{7}─{8}" + [] {
 
 const BadSource kBadSources[] = {
     // Pages: structure and markup.
-    {"TitleInkOutsideSevenAndEight", PageLine(2, "T 7|", "T 7|  {14}Tracks"),
+    {"TitleInkOutsideSevenAndEight", PageLine(2, "T 7|", "T 7|  {14}Tracks"), 11,
      "title ink is 7 or 8"},
-    {"BodyInkZero", PageLine(4, "B", "B 0|  invisible"), "body ink is 1 to 15"},
-    {"BodyInkTransitionColour", PageLine(4, "B", "B 7|  {18}fading"), "body ink is 1 to 15"},
-    {"BodyInkIndexColour", PageLine(5, "B", "B 7|  {201}pulse"), "body ink is 1 to 15"},
-    {"RowTooLong", PageLine(6, "B", "B 7|" + std::string(81, 'x')), "81 cells long; at most 80"},
-    {"CharacterOutsideTheCodePage", PageLine(7, "B", "B 7|  5 €"),
-     "character U+20AC '€' is not in code page 437"},
-    {"TabInARow", PageLine(7, "B", "B 7|\tindented"), "control character 9"},
-    {"UnknownMarkup", PageLine(8, "B", "B 7|  {bold}x"), "unknown markup '{bold}'"},
-    {"UnclosedMarkup", PageLine(8, "B", "B 7|  {7 x"), "'{' without its '}'"},
-    {"EntryMarkupInAPage", PageLine(8, "B", "B 7|  {page 3}x"), "unknown markup '{page 3}'"},
+    {"BodyInkZero", PageLine(4, "B", "B 0|  invisible"), 7, "body ink is 1 to 15"},
+    {"BodyInkTransitionColour", PageLine(4, "B", "B 7|  {18}fading"), 11, "body ink is 1 to 15"},
+    {"BodyInkIndexColour", PageLine(5, "B", "B 7|  {201}pulse"), 12, "body ink is 1 to 15"},
+    {"RowTooLong", PageLine(6, "B", "B 7|" + std::string(81, 'x')), 85,
+     "81 cells long; at most 80"},
+    {"CharacterOutsideTheCodePage", PageLine(7, "B", "B 7|  5 €"), 9,
+     "'€' (U+20AC) is not in code page 437"},
+    {"TabInARow", PageLine(7, "B", "B 7|\tindented"), 5, "a tab; rows are written with spaces"},
+    {"UnknownMarkup", PageLine(8, "B", "B 7|  {bold}x"), 7, "unknown markup '{bold}'"},
+    {"UnclosedMarkup", PageLine(8, "B", "B 7|  {7 x"), 7, "'{' without its '}'"},
+    {"EntryMarkupInAPage", PageLine(8, "B", "B 7|  {page 3}x"), 7, "unknown markup '{page 3}'"},
     {"ByteOrderMarkIsNotARow",
      [](Sources& s) {
        s.pages[8]->text = "\xEF\xBB\xBF" + s.pages[8]->text;
        return Place{s.pages[8]->name, ReplaceLine(*s.pages[8], "T 7|", "T 7|  {9}x")};
      },
-     "title ink is 7 or 8"},
-    {"RowWithoutTag", PageLine(9, "B", "just text"), "starts with its tag letter"},
-    {"RowWithoutColour", PageLine(9, "B", "B|text"), "starts with its tag letter"},
-    {"BodyWhereTitleBelongs", PageLine(10, "T 8|", "B 7|not a title"), "expected a 'T' row"},
+     10, "title ink is 7 or 8"},
+    {"RowWithoutTag", PageLine(9, "B", "just text"), 1, "starts with its tag letter"},
+    {"RowWithoutColour", PageLine(9, "B", "B|text"), 1, "starts with its tag letter"},
+    {"BodyWhereTitleBelongs", PageLine(10, "T 8|", "B 7|not a title"), 1, "expected a 'T' row"},
     {"ThirteenBodyRows",
      [](Sources& s) {
        s.pages[10]->text += "B 7|one too many\n";
        return Place{s.pages[10]->name, static_cast<int>(AllLines(*s.pages[10]).size())};
      },
-     "the file has 15 rows"},
+     0, "the file has 15 rows"},
     {"ElevenBodyRows",
      [](Sources& s) {
        ReplaceLine(*s.pages[10], "B", "; dropped");
        return Place{s.pages[10]->name, ContentLines(*s.pages[10]).back().number};
      },
-     "the file has 13 rows"},
-    {"TopRowInkOnBackgroundRow13", PageLine(1, "B", "B 7|  a │ bar"),
+     0, "the file has 13 rows"},
+    {"TopRowInkOnBackgroundRow13", PageLine(1, "B", "B 7|  a │ bar"), 9,
      "'│' has ink on its top glyph row"},
-    {"TopRowInkOfADoubleLine", PageLine(1, "B", "B 7|  ║ Ä"), "'║' has ink on its top glyph row"},
+    {"TopRowInkOfADoubleLine", PageLine(1, "B", "B 7|  ║ Ä"), 7,
+     "'║' has ink on its top glyph row"},
     // Background: rules and index.
-    {"RuleEndsInWrongAttribute", BackgroundLine("R", kRule + "{7}─{8}─"), "column 79"},
-    {"RuleWithoutRuleGlyph", BackgroundLine("R", "R 15|-" + std::string(79, '-')),
+    {"RuleEndsInWrongAttribute", BackgroundLine("R", kRule + "{7}─{8}─"), 97,
+     "attribute 8 here, not 15"},
+    {"RuleWithoutRuleGlyph", BackgroundLine("R", "R 15|-" + std::string(79, '-')), 6,
      "rule glyph ─ in every cell"},
-    {"IndexLabelNotInSeven", BackgroundLine("I", "I 8|Pages {page 1}Welcome"),
+    {"IndexLabelNotInSeven", BackgroundLine("I", "I 8|Pages {page 1}Welcome"), 5,
      "label in attribute 7"},
-    {"IndexLabelTooLong", BackgroundLine("I", "I 7|The first five pages here {page 1}Welcome"),
+    {"IndexLabelTooLong", BackgroundLine("I", "I 7|The first five pages here {page 1}Welcome"), 29,
      "label runs past column 20"},
-    {"IndexEntryInWrongRow", BackgroundLine("I", "I 7|Pages {page 6}Tools"),
+    {"IndexEntryInWrongRow", BackgroundLine("I", "I 7|Pages {page 6}Tools"), 19,
      "holds the entries of pages 1 to 5"},
-    {"IndexOtherInk", BackgroundLine("I", "I 7|Pages {12}x"), "other ink in 7, 8 or 11"},
+    {"IndexOtherInk", BackgroundLine("I", "I 7|Pages {12}x"), 15, "other ink in 7, 8 or 11"},
     {"IndexEntryWithoutCapital",
      BackgroundLine(
          "I 7| Pages  1-5",
          "I 7|Pages {page 1}Welcome {page 2}Two {page 3}Three {page 4}Four {page 5}five"),
-     "page 5's entry has no capital"},
+     0, "page 5's entry has no capital"},
     {"IndexEntryMissing",
-     BackgroundLine("I 7| Pages  1-5", "I 7|Pages {page 1}Welcome {page 2}Two {page 3}Three"),
+     BackgroundLine("I 7| Pages  1-5", "I 7|Pages {page 1}Welcome {page 2}Two {page 3}Three"), 0,
      "page 4's entry has no ordinary ink"},
     {"TwoRuleRows",
      [](Sources& s) {
@@ -139,34 +143,35 @@ const BadSource kBadSources[] = {
        SetLine(*s.background, line, kRule + "{7}─{15}─");
        return Place{s.background->name, line};
      },
-     "expected a 'I' row"},
+     1, "expected a 'I' row"},
     // Credits.
-    {"CreditsInkOutsideTheirColours", CreditsLine("C 7|  light grey"), "credits ink is 5, 8 or 13"},
-    {"CreditsRowTooLong", CreditsLine("C 5|" + std::string(48, 'x')), "at most 47 fit"},
+    {"CreditsInkOutsideTheirColours", CreditsLine("C 7|  light grey"), 7,
+     "credits ink is 5, 8 or 13"},
+    {"CreditsRowTooLong", CreditsLine("C 5|" + std::string(48, 'x')), 52, "at most 47 fit"},
     // Font.
     {"LetterWithoutInk",
      [](Sources& s) {
        for (int r = 0; r < 16; ++r) SetLine(*s.font, GlyphRowLine(*s.font, 'A', r), "........");
        return Place{s.font->name, GlyphRowLine(*s.font, 'A', -1)};
      },
-     "glyph 65 has no ink"},
-    {"SpaceWithInk", GlyphRow(32, 5, "...#...."), "glyph 32 must be empty"},
-    {"BarInWrongColumns", GlyphRow(179, 4, "..##...."), "glyph 179 must be a bar"},
-    {"RuleGlyphInkOnTopRow", GlyphRow(196, 0, "#......."), "glyph 196 must be the rule"},
-    {"DotInWrongRows", GlyphRow(249, 9, "...##..."), "glyph 249 must be a dot"},
-    {"GlyphRowTooShort", GlyphRow(66, 3, "#######", true), "8 cells of '#'"},
-    {"GlyphRowWithOtherCharacters", GlyphRow(66, 3, "##xx##..", true), "8 cells of '#'"},
-    {"GlyphOutOfOrder", GlyphHeader(70, "glyph 71 G"),
+     0, "glyph 65 has no ink"},
+    {"SpaceWithInk", GlyphRow(32, 5, "...#....", true), 4, "glyph 32 must be empty"},
+    {"BarInWrongColumns", GlyphRow(179, 4, "..##....", true), 3, "glyph 179 must be a bar"},
+    {"RuleGlyphInkOnTopRow", GlyphRow(196, 0, "#.......", true), 1, "glyph 196 must be the rule"},
+    {"DotInWrongRows", GlyphRow(249, 9, "...##...", true), 4, "glyph 249 must be a dot"},
+    {"GlyphRowTooShort", GlyphRow(66, 3, "#######", true), 8, "8 cells of '#'"},
+    {"GlyphRowWithOtherCharacters", GlyphRow(66, 3, "##xx##..", true), 3, "8 cells of '#'"},
+    {"GlyphOutOfOrder", GlyphHeader(70, "glyph 71 G"), 0,
      "expected the header of glyph 70, 'glyph 70 F'"},
-    {"HeaderShowsAnotherCharacter", GlyphHeader(70, "glyph 70 G"),
+    {"HeaderShowsAnotherCharacter", GlyphHeader(70, "glyph 70 G"), 0,
      "expected the header of glyph 70"},
     // Logo.
-    {"LogoPixelUnusedIndex", LogoPixel(10, 20, 199), "pixel (10, 20) uses index 199"},
-    {"LogoPixelIndexColour", LogoPixel(0, 0, 200), "uses index 200"},
-    {"LogoPixelTransitionColour", LogoPixel(202, 87, 16), "uses index 16"},
-    {"LogoPaletteLowEntryNotBlack", LogoPalette(5, {4, 0, 0}), "palette entry 5 is (1, 0, 0)"},
-    {"LogoPaletteUnusedEntryNotBlack", LogoPalette(250, {0, 0, 255}), "entry 250"},
-    {"LogoPaletteIndexGreyWrong", LogoPalette(201, {85, 85, 85}),
+    {"LogoPixelUnusedIndex", LogoPixel(10, 20, 199), 0, "pixel (10, 20) uses index 199"},
+    {"LogoPixelIndexColour", LogoPixel(0, 0, 200), 0, "uses index 200"},
+    {"LogoPixelTransitionColour", LogoPixel(202, 87, 16), 0, "uses index 16"},
+    {"LogoPaletteLowEntryNotBlack", LogoPalette(5, {4, 0, 0}), 0, "palette entry 5 is (1, 0, 0)"},
+    {"LogoPaletteUnusedEntryNotBlack", LogoPalette(250, {0, 0, 255}), 0, "entry 250"},
+    {"LogoPaletteIndexGreyWrong", LogoPalette(201, {85, 85, 85}), 0,
      "entry 201 is (21, 21, 21) in DAC levels; it must be (42, 42, 42)"},
     {"LogoWrongSize",
      [](Sources& s) {
@@ -174,7 +179,7 @@ const BadSource kBadSources[] = {
        s.logo->pixels.resize(200 * 88);
        return Place{kLogoName, 0};
      },
-     "200x88; it must be 203x88"},
+     0, "200x88; it must be 203x88"},
 };
 
 void PrintTo(const BadSource& bad, std::ostream* out) {
@@ -189,13 +194,14 @@ TEST_P(BadSourceTest, ReportsFileLineAndMessage) {
   std::vector<Problem> problems = Compile(sources);
   ASSERT_FALSE(problems.empty()) << "compiled without complaint";
   std::string all;
-  for (const std::string& line : ProblemLines(problems)) all += line + "\n";
+  for (const std::string& line : ProblemLines(problems, "")) all += line + "\n";
   bool found = false;
   for (const Problem& p : problems)
-    found = found || (p.file == place.file && p.line == place.line &&
-                      p.message.find(GetParam().message) != std::string::npos);
-  EXPECT_TRUE(found) << "expected " << place.file << ":" << place.line << ": ..."
-                     << GetParam().message << "\ngot:\n"
+    found =
+        found || (p.file == place.file && p.line == place.line && p.column == GetParam().column &&
+                  p.message.find(GetParam().message) != std::string::npos);
+  EXPECT_TRUE(found) << "expected " << place.file << ":" << place.line << ":" << GetParam().column
+                     << ": ..." << GetParam().message << "\ngot:\n"
                      << all;
 }
 
@@ -214,7 +220,8 @@ TEST(ProblemCauses, RowsThatLookWrongThroughABrokenGlyphFollowFromIt) {
   ASSERT_EQ(problems.size(), 2u);
   const Problem& font = problems[0];
   EXPECT_EQ(font.file, kFontName);
-  EXPECT_EQ(font.line, GlyphRowLine(*sources.font, 32, -1));
+  EXPECT_EQ(font.line, GlyphRowLine(*sources.font, 32, 5));
+  EXPECT_EQ(font.column, 4);
   EXPECT_NE(font.message.find("glyph 32 must be empty"), std::string::npos);
   // Two title rows on each page but the one broken on its own, three index
   // rows, eight credits rows.

@@ -239,7 +239,7 @@ TEST_P(BrokenPackTest, NamesEveryProblemInOrder) {
 
   LoadResult result = LoadPack(dir);
   std::string got;
-  for (const std::string& line : ProblemLines(result.problems)) got += line + "\n";
+  for (const std::string& line : ProblemLines(result.problems, "")) got += line + "\n";
   EXPECT_EQ(result.status, expected.empty() ? LoadStatus::kOk : LoadStatus::kBadPack) << got;
   ASSERT_EQ(result.problems.size(), expected.size()) << got;
   for (size_t i = 0; i < expected.size(); ++i) {

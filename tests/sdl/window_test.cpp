@@ -289,12 +289,13 @@ TEST_F(LiveReload, EverySaveShowsAtOnceABrokenPackKeepsTheLastGoodOne) {
 
   // Broken: the old picture stays, the problem shows in the title and the log.
   testsupport::EditFile(page1, "W{8}", "W{3}");
-  const auto names_the_problem = [](const std::string& title) {
-    return title.starts_with("infoview: pages/01.txt:4:");
+  const std::string place = pack_ + "/pages/01.txt:4:";
+  const auto names_the_problem = [&](const std::string& title) {
+    return title.starts_with("infoview: " + place);
   };
   EXPECT_TRUE(names_the_problem(WaitForTitle(names_the_problem)));
   EXPECT_EQ(WaitForPicture(last_good, {200, 201}, "live-broken").Describe(), "the same");
-  EXPECT_NE(Log().find("infoview: pages/01.txt:4:"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("\n" + place), std::string::npos) << Log();
 
   // Mended, and at another page: the edit shows where the keys led.
   testsupport::EditFile(page1, "W{3}", "W{8}");
@@ -371,8 +372,8 @@ TEST(WindowFront, ABadPackOpensNoWindowAndNamesEveryProblem) {
   const testsupport::RunOutput run =
       testsupport::Run({kInfoview, pack, "--trace", dir / "trace.jsonl"});
   EXPECT_EQ(run.exit_code, 65);
-  EXPECT_NE(run.err.find("infoview: pages/01.txt:4:"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("infoview: pages/03.txt:"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.rfind(pack + "/pages/01.txt:4:", 0), 0u) << run.err;
+  EXPECT_NE(run.err.find("\n" + pack + "/pages/03.txt:"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "trace.jsonl"));
 
   const testsupport::RunOutput missing = testsupport::Run({kInfoview, dir / "nowhere"});

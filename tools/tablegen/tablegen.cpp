@@ -37,10 +37,11 @@ int main(int argc, char** argv) {
   }
   pack::LoadResult loaded = pack::LoadPack(argv[1]);
   if (loaded.status == pack::LoadStatus::kNoFolder) {
-    std::cerr << loaded.error << "\n";
+    std::cerr << "tablegen: " << loaded.error << "\n";
     return host::kExitNoPack;
   }
-  for (const std::string& line : pack::ProblemLines(loaded.problems)) std::cerr << line << "\n";
+  for (const std::string& line : pack::ProblemLines(loaded.problems, argv[1]))
+    std::cerr << line << "\n";
   if (loaded.status == pack::LoadStatus::kBadPack) return host::kExitBadPack;
   std::vector<pack::TableFile> files = pack::TableFiles(loaded.tables, argv[2], argv[3]);
   const std::vector<uint8_t> block = pack::TableBlock(loaded.tables);
