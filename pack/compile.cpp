@@ -59,8 +59,8 @@ void Compiler::AddPage(int page, const std::optional<SourceFile>& file) {
   // line sits above the body area and is never repainted.
   problems_.Run(file->name, [&](FileProblems& problems) {
     CheckTopGlyphRowClear(problems, source.rows[kPageTitleRows], font_,
-                          "page 1's first body line is also background row 13, whose top "
-                          "pixel line no page change repaints");
+                          "page 1's first body line also stands on the background screen, "
+                          "where no page change repaints a glyph's top row");
   });
   first_page_ = std::move(source);
 }

@@ -77,17 +77,19 @@ void CheckGlyphRules(FontSource& source, FileProblems& problems) {
   }
   std::array<uint8_t, kGlyphRows> bar;
   bar.fill(0x18);
-  CheckExactShape(source, problems, 179, bar, "a bar in columns 3 and 4 over all 16 rows");
+  CheckExactShape(source, problems, 179, bar, "│, a bar: ink in the two middle cells of every row");
   std::array<uint8_t, kGlyphRows> rule{};
   rule[8] = 0xFF;
-  CheckExactShape(source, problems, 196, rule, "the rule: ink on row 8 only, all 8 columns");
+  CheckExactShape(source, problems, 196, rule,
+                  "─, the rule: ink in every cell of the ninth row and nowhere else");
   // The dot may stand in any two neighbouring columns; its rows are fixed.
   uint8_t dot_row = source.Row(249, 7);
   bool pair = false;
   for (int k = 0; k < 7; ++k) pair = pair || dot_row == (3 << k);
   std::array<uint8_t, kGlyphRows> dot{};
   dot[7] = dot[8] = pair ? dot_row : 0x18;
-  CheckExactShape(source, problems, 249, dot, "a dot of 2x2 pixels in rows 7 and 8");
+  CheckExactShape(source, problems, 249, dot,
+                  "∙, a dot: ink in two neighbouring cells of the eighth and ninth rows only");
 }
 
 }  // namespace

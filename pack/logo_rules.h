@@ -32,8 +32,8 @@ int FixedLogoLevel(int index);
 inline constexpr int kFirstLogoColour = 24;
 inline constexpr int kFirstFadeColours = 175;  // 24-198
 
-// Checks the picture and builds the tables; each index the pixels may not use
-// is one problem, and so is each palette entry that breaks its rule.
+// Checks the picture and builds the tables; pixels that use indices the logo
+// may not use and palette entries that break their rule are one problem.
 LogoTables BuildLogo(const IndexedImage& picture, FileProblems& problems);
 
 }  // namespace pack

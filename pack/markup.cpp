@@ -99,6 +99,7 @@ int Cells(const TaggedLine& line, EntryMarkup entries, CellRow& row) {
       } else if (entries == EntryMarkup::kAllowed && tag.starts_with("page ") &&
                  ParseNumber(tag.substr(5), value) && value >= 1 && value <= 12) {
         entry_page = value;
+        row.entries.push_back({value, open.column});
       } else {
         open.Fail("unknown markup '{" + std::string(tag) + "}'" +
                   (entries == EntryMarkup::kAllowed ? "; use {N} (0-255) or {page P} (1-12)"
@@ -126,12 +127,12 @@ int Cells(const TaggedLine& line, EntryMarkup entries, CellRow& row) {
 }  // namespace
 
 CellRow BlankRow(int width) {
-  return {0, std::vector<Cell>(width, kBlankCell), std::vector<int>(width, 0)};
+  return {0, std::vector<Cell>(width, kBlankCell), std::vector<int>(width, 0), {}};
 }
 
 std::optional<CellRow> ParseMarkup(FileProblems& problems, const TaggedLine& line, int width,
                                    EntryMarkup entries) {
-  CellRow row{line.number, {}, {}};
+  CellRow row{line.number, {}, {}, {}};
   int end = 0;
   try {
     end = Cells(line, entries, row);

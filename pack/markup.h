@@ -35,6 +35,12 @@ struct CellRow {
   // For each cell, the column of the character that made it (see Problem);
   // one past the line's end for the cells that pad the row.
   std::vector<int> columns;
+  // The page index entries the row starts ('{page P}'), where they are.
+  struct Entry {
+    int page;
+    int column;
+  };
+  std::vector<Entry> entries;
 };
 
 // A row of blank cells, standing for one that could not be read: it has no

@@ -1,9 +1,5 @@
 #include "pack/problem_text.h"
 
-#include <algorithm>
-#include <climits>
-#include <tuple>
-
 namespace pack {
 
 namespace {
@@ -14,42 +10,59 @@ std::string Path(std::string_view folder, const std::string& file) {
   return std::string(folder) + (folder.back() == '/' ? "" : "/") + file;
 }
 
-std::string Line(const Problem& problem, std::string_view folder) {
-  std::string line = Path(folder, problem.file);
+// PATH:LINE:COLUMN, where what applies.
+std::string Place(const Problem& problem, std::string_view folder) {
+  std::string place = Path(folder, problem.file);
   if (problem.line > 0) {
-    line += ":" + std::to_string(problem.line);
-    if (problem.column > 0) line += ":" + std::to_string(problem.column);
+    place += ":" + std::to_string(problem.line);
+    if (problem.column > 0) place += ":" + std::to_string(problem.column);
   }
-  return line + ": " + problem.message;
+  return place;
 }
 
-void Flatten(const std::vector<Problem>& problems, std::vector<const Problem*>& all) {
-  for (const Problem& problem : problems) {
-    all.push_back(&problem);
-    Flatten(problem.notes, all);
+std::string Line(const Problem& problem, std::string_view folder) {
+  return Place(problem, folder) + ": " + problem.message;
+}
+
+// The problems that follow from `problem`, its notes and theirs, and how
+// many of them are in other files.
+void CountNotes(const Problem& problem, const std::string& file, int& all, int& elsewhere) {
+  for (const Problem& note : problem.notes) {
+    ++all;
+    if (note.file != file) ++elsewhere;
+    CountNotes(note, file, all, elsewhere);
   }
+}
+
+// One line for what follows from the problem, at the problem's place.
+std::string Consequences(const Problem& problem, std::string_view folder) {
+  int all = 0, elsewhere = 0;
+  CountNotes(problem, problem.file, all, elsewhere);
+  const std::string words =
+      all == 1
+          ? (elsewhere ? "1 problem in another file follows from this"
+                       : "1 more problem follows from this")
+          : std::to_string(all) + (all == elsewhere ? " problems in other files follow from this"
+                                                    : " more problems follow from this");
+  return Place(problem, folder) + ": " + words;
 }
 
 }  // namespace
 
 std::vector<std::string> ProblemLines(const std::vector<Problem>& problems,
                                       std::string_view folder) {
-  std::vector<const Problem*> all;
-  Flatten(problems, all);
-  auto key = [](const Problem* p) {
-    return std::make_tuple(std::cref(p->file), p->line == 0 ? INT_MAX : p->line);
-  };
-  std::stable_sort(all.begin(), all.end(),
-                   [&](const Problem* a, const Problem* b) { return key(a) < key(b); });
   std::vector<std::string> lines;
-  for (const Problem* problem : all) lines.push_back(Line(*problem, folder));
+  for (const Problem& problem : problems) {
+    lines.push_back(Line(problem, folder));
+    if (!problem.notes.empty()) lines.push_back(Consequences(problem, folder));
+  }
   return lines;
 }
 
 std::string ProblemsInOneLine(const std::vector<Problem>& problems, std::string_view folder) {
-  const std::vector<std::string> lines = ProblemLines(problems, folder);
-  std::string line = lines.empty() ? "" : lines.front();
-  if (lines.size() > 1) line += " (and " + std::to_string(lines.size() - 1) + " more)";
+  if (problems.empty()) return "";
+  std::string line = Line(problems.front(), folder);
+  if (problems.size() > 1) line += " (and " + std::to_string(problems.size() - 1) + " more)";
   return line;
 }
 

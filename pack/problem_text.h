@@ -20,12 +20,16 @@
 namespace pack {
 
 // The lines that name the problems of the pack in `folder`, in order, one
-// for each problem.
+// for each problem; a problem others follow from (its notes) is the cause to
+// mend, and one line after it, at its place, says how many follow:
+//
+//   mypack/font.txt:593:4: glyph 32 must be empty (0, 32 and 255 have no ink)
+//   mypack/font.txt:593:4: 34 problems in other files follow from this
 std::vector<std::string> ProblemLines(const std::vector<Problem>& problems,
                                       std::string_view folder);
 
 // All of them in one line, for a window's title: the first problem's line
-// and how many more there are.
+// and how many more causes there are.
 std::string ProblemsInOneLine(const std::vector<Problem>& problems, std::string_view folder);
 
 }  // namespace pack

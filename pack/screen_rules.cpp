@@ -57,6 +57,20 @@ int FirstPageOfIndexRow(int index_row) {
 int LastPageOfIndexRow(int index_row) {
   return index_row == 2 ? 12 : 5 * index_row + 5;
 }
+int IndexRowOfPage(int page) {
+  return (page - 1) / 5;
+}
+
+// "1 to 5"
+std::string Pages(int first, int last) {
+  return std::to_string(first) + " to " + std::to_string(last);
+}
+
+// The page whose entry an attribute colours (2P+198 its ordinary ink, 2P+199
+// its capitals), or 0.
+int EntryPage(int attribute) {
+  return attribute >= 200 && attribute <= 223 ? (attribute - 198) / 2 : 0;
+}
 
 }  // namespace
 
@@ -87,16 +101,16 @@ void CheckRuleRow(FileProblems& problems, const CellRow& row) {
       return Report(problems, row, c,
                     "the rule has attribute " + std::to_string(cell.attribute) + " here, not " +
                         std::to_string(expected) +
-                        "; a rule is 15 at columns 0 and 79, 7 at 1 and 78, 8 elsewhere");
+                        "; a rule is 15 at both ends, 7 next to them and 8 elsewhere");
   }
 }
 
 void CheckIndexRow(FileProblems& problems, const CellRow& row, int index_row,
                    const FontSource& font) {
-  int first = FirstPageOfIndexRow(index_row);
-  int last = LastPageOfIndexRow(index_row);
-  std::string pages = std::to_string(first) + " to " + std::to_string(last);
-  // The label: the row's leading ink, all in attribute 7, within columns 0-20.
+  const int first = FirstPageOfIndexRow(index_row);
+  const int last = LastPageOfIndexRow(index_row);
+  // The label: the row's leading ink, all in attribute 7, within its first
+  // 21 cells.
   size_t c = 0;
   while (c < row.cells.size() && !font.HasInk(row.cells[c].code)) ++c;
   if (c == row.cells.size())
@@ -110,33 +124,51 @@ void CheckIndexRow(FileProblems& problems, const CellRow& row, int index_row,
     if (ink) label_end = c;
   }
   if (label_end > 20)
-    return ReportInk(problems, row, label_end, font, "the label runs past column 20");
+    return ReportInk(problems, row, label_end, font,
+                     "the label runs on past the row's 21st cell, where the entries begin");
+  for (size_t e = 0; e < row.cells.size(); ++e) {
+    const int page = EntryPage(row.cells[e].attribute);
+    if (page != 0 && (page < first || page > last))
+      return Report(problems, row, e,
+                    "page " + std::to_string(page) + "'s entry stands in the index row of pages " +
+                        Pages(first, last) + "; it belongs in the one of pages " +
+                        Pages(FirstPageOfIndexRow(IndexRowOfPage(page)),
+                              LastPageOfIndexRow(IndexRowOfPage(page))));
+  }
   CheckInk(
-      problems, row, font,
-      [&](int a) {
-        int page = (a - 198) / 2;
-        return a == 7 || a == 8 || a == 11 ||
-               (a >= 200 && a <= 223 && page >= first && page <= last);
-      },
-      "index row " + std::to_string(kFirstIndexRow + index_row) + " holds the entries of pages " +
-          pages + " ({page P}) and other ink in 7, 8 or 11");
+      problems, row, font, [&](int a) { return a == 7 || a == 8 || a == 11 || EntryPage(a) != 0; },
+      "an index row holds page entries ({page P}) and other ink in 7, 8 or 11");
 }
 
-void CheckIndexEntriesPresent(FileProblems& problems, const std::array<CellRow, kIndexRows>& rows) {
-  for (int index_row = 0; index_row < kIndexRows; ++index_row) {
-    const CellRow& row = rows[index_row];
-    for (int page = FirstPageOfIndexRow(index_row); page <= LastPageOfIndexRow(index_row); ++page) {
-      for (int accent = 0; accent < 2; ++accent) {
-        uint8_t attribute = static_cast<uint8_t>(2 * page + 198 + accent);
-        bool found = false;
-        for (const Cell& cell : row.cells) found = found || cell.attribute == attribute;
-        if (!found)
-          problems.Add(row.line,
-                       "page " + std::to_string(page) + "'s entry has no " +
-                           (accent ? "capital (accent, attribute " : "ordinary ink (attribute ") +
-                           std::to_string(attribute) + "); each entry needs both");
-      }
+void CheckIndexEntries(FileProblems& problems, const std::array<CellRow, kIndexRows>& rows) {
+  for (int page = 1; page <= kPageCount; ++page) {
+    const std::string named = "page " + std::to_string(page);
+    // Where '{page P}' starts the page's entry, in the order written.
+    std::vector<At> tags;
+    for (const CellRow& row : rows)
+      for (const CellRow::Entry& entry : row.entries)
+        if (entry.page == page) tags.push_back({row.line, entry.column});
+    if (tags.size() > 1) {
+      problems.Add(tags[1], named + "'s entry stands twice; each page has one");
+      continue;
     }
+    bool ordinary = false, accent = false;
+    for (const CellRow& row : rows)
+      for (const Cell& cell : row.cells)
+        if (EntryPage(cell.attribute) == page) (cell.attribute % 2 ? accent : ordinary) = true;
+    const int own = IndexRowOfPage(page);
+    if (!ordinary && !accent) {
+      problems.Add(rows[own].line, named + " has no entry in the index rows; write it as {page " +
+                                       std::to_string(page) + "}Name in the row of pages " +
+                                       Pages(FirstPageOfIndexRow(own), LastPageOfIndexRow(own)));
+      continue;
+    }
+    const At at = tags.empty() ? At(rows[own].line) : tags[0];
+    if (!accent)
+      problems.Add(at, named +
+                           "'s entry has no capital letter; an entry needs one, which shows "
+                           "in its accent colour");
+    if (!ordinary) problems.Add(at, named + "'s entry has only capital letters; it needs others");
   }
 }
 

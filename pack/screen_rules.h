@@ -24,13 +24,14 @@ void CheckCreditsRow(FileProblems& problems, const CellRow& row, const FontSourc
 void CheckRuleRow(FileProblems& problems, const CellRow& row);
 
 // Page index row 0, 1 or 2 (pages 1-5, 6-10, 11-12): a label in attribute 7
-// within columns 0-20, entries of that row's pages only, other ink in 7, 8, 11.
+// within its first 21 cells, entries of that row's pages only, other ink in
+// 7, 8, 11.
 void CheckIndexRow(FileProblems& problems, const CellRow& row, int index_row,
                    const FontSource& font);
 
-// Every page's entry has both its ordinary and its accent attribute somewhere
-// in the three index rows.
-void CheckIndexEntriesPresent(FileProblems& problems, const std::array<CellRow, kIndexRows>& rows);
+// Every page has one entry in the three index rows, with both its ordinary
+// and its accent attribute.
+void CheckIndexEntries(FileProblems& problems, const std::array<CellRow, kIndexRows>& rows);
 
 // No glyph in the row inks its top pixel line (background row 13's top line is
 // never repainted by the body wipe).

@@ -74,7 +74,7 @@ BackgroundSource ParseBackground(const SourceFile& file, const FontSource& font,
     all_read = all_read && index;
     background.index[r] = index ? std::move(*index) : BlankRow(kScreenColumns);
   }
-  if (all_read) CheckIndexEntriesPresent(problems, background.index);
+  if (all_read) CheckIndexEntries(problems, background.index);
   return background;
 }
 

@@ -125,18 +125,23 @@ const BadSource kBadSources[] = {
     {"IndexLabelNotInSeven", BackgroundLine("I", "I 8|Pages {page 1}Welcome"), 5,
      "label in attribute 7"},
     {"IndexLabelTooLong", BackgroundLine("I", "I 7|The first five pages here {page 1}Welcome"), 29,
-     "label runs past column 20"},
+     "the label runs on past the row's 21st cell"},
     {"IndexEntryInWrongRow", BackgroundLine("I", "I 7|Pages {page 6}Tools"), 19,
-     "holds the entries of pages 1 to 5"},
+     "page 6's entry stands in the index row of pages 1 to 5"},
     {"IndexOtherInk", BackgroundLine("I", "I 7|Pages {12}x"), 15, "other ink in 7, 8 or 11"},
     {"IndexEntryWithoutCapital",
      BackgroundLine(
          "I 7| Pages  1-5",
          "I 7|Pages {page 1}Welcome {page 2}Two {page 3}Three {page 4}Four {page 5}five"),
-     0, "page 5's entry has no capital"},
+     66, "page 5's entry has no capital letter"},
+    {"IndexEntryTwice",
+     BackgroundLine("I 7| Pages  1-5",
+                    "I 7|Pages {page 1}Welcome {page 2}Two {page 3}Three {page 4}Four {page 5}Five "
+                    "{page 4}Again"),
+     79, "page 4's entry stands twice"},
     {"IndexEntryMissing",
      BackgroundLine("I 7| Pages  1-5", "I 7|Pages {page 1}Welcome {page 2}Two {page 3}Three"), 0,
-     "page 4's entry has no ordinary ink"},
+     "page 4 has no entry in the index rows"},
     {"TwoRuleRows",
      [](Sources& s) {
        int line = LineStarting(*s.background, "I");
@@ -156,9 +161,10 @@ const BadSource kBadSources[] = {
      },
      0, "glyph 65 has no ink"},
     {"SpaceWithInk", GlyphRow(32, 5, "...#....", true), 4, "glyph 32 must be empty"},
-    {"BarInWrongColumns", GlyphRow(179, 4, "..##....", true), 3, "glyph 179 must be a bar"},
-    {"RuleGlyphInkOnTopRow", GlyphRow(196, 0, "#.......", true), 1, "glyph 196 must be the rule"},
-    {"DotInWrongRows", GlyphRow(249, 9, "...##...", true), 4, "glyph 249 must be a dot"},
+    {"BarInWrongColumns", GlyphRow(179, 4, "..##....", true), 3, "glyph 179 must be │, a bar"},
+    {"RuleGlyphInkOnTopRow", GlyphRow(196, 0, "#.......", true), 1,
+     "glyph 196 must be ─, the rule"},
+    {"DotInWrongRows", GlyphRow(249, 9, "...##...", true), 4, "glyph 249 must be ∙, a dot"},
     {"GlyphRowTooShort", GlyphRow(66, 3, "#######", true), 8, "8 cells of '#'"},
     {"GlyphRowWithOtherCharacters", GlyphRow(66, 3, "##xx##..", true), 3, "8 cells of '#'"},
     {"GlyphOutOfOrder", GlyphHeader(70, "glyph 71 G"), 0,
@@ -166,13 +172,16 @@ const BadSource kBadSources[] = {
     {"HeaderShowsAnotherCharacter", GlyphHeader(70, "glyph 70 G"), 0,
      "expected the header of glyph 70"},
     // Logo.
-    {"LogoPixelUnusedIndex", LogoPixel(10, 20, 199), 0, "pixel (10, 20) uses index 199"},
-    {"LogoPixelIndexColour", LogoPixel(0, 0, 200), 0, "uses index 200"},
-    {"LogoPixelTransitionColour", LogoPixel(202, 87, 16), 0, "uses index 16"},
-    {"LogoPaletteLowEntryNotBlack", LogoPalette(5, {4, 0, 0}), 0, "palette entry 5 is (1, 0, 0)"},
-    {"LogoPaletteUnusedEntryNotBlack", LogoPalette(250, {0, 0, 255}), 0, "entry 250"},
+    {"LogoPixelUnusedIndex", LogoPixel(10, 20, 199), 0,
+     "pixels use index 199 (the first at (10, 20))"},
+    {"LogoPixelIndexColour", LogoPixel(0, 0, 200), 0, "pixels use index 200"},
+    {"LogoPixelTransitionColour", LogoPixel(202, 87, 16), 0, "pixels use index 16"},
+    {"LogoPaletteLowEntryNotBlack", LogoPalette(5, {4, 0, 0}), 0,
+     "palette entry 5 is (4, 0, 0), not black"},
+    {"LogoPaletteUnusedEntryNotBlack", LogoPalette(250, {0, 0, 255}), 0,
+     "palette entry 250 is (0, 0, 255), not black"},
     {"LogoPaletteIndexGreyWrong", LogoPalette(201, {85, 85, 85}), 0,
-     "entry 201 is (21, 21, 21) in DAC levels; it must be (42, 42, 42)"},
+     "palette entry 201 is (85, 85, 85), not the page index grey (170, 170, 170)"},
     {"LogoWrongSize",
      [](Sources& s) {
        s.logo->width = 200;
@@ -206,6 +215,78 @@ TEST_P(BadSourceTest, ReportsFileLineAndMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BadSourceTest, testing::ValuesIn(kBadSources),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What an author reads: every line for a broken pack, exactly, the cause
+// first and what follows from it summed up.
+struct BrokenPack {
+  const char* name;
+  // Breaks the sources; gives the lines expected for them in "mypack".
+  std::function<std::vector<std::string>(Sources&)> break_it;
+};
+
+// "mypack/FILE:LINE" of a place, for the lines a case expects.
+std::string At(const Place& place) {
+  return "mypack/" + place.file + ":" + std::to_string(place.line);
+}
+
+const std::string kIndexRow = "I 7|Pages {page 1}Welcome {page 2}Two {page 3}Three ";
+
+const BrokenPack kBrokenPacks[] = {
+    {"InkedSpace",
+     [](Sources& s) -> std::vector<std::string> {
+       const std::string at = At(GlyphRow(32, 5, "...#....", true)(s)) + ":4: ";
+       return {at + "glyph 32 must be empty (0, 32 and 255 have no ink)",
+               at + "35 problems in other files follow from this"};
+     }},
+    {"IndexEntryMissing",
+     [](Sources& s) -> std::vector<std::string> {
+       return {At(BackgroundLine("I 7| Pages  1-5", kIndexRow + "{page 5}Five")(s)) +
+               ": page 4 has no entry in the index rows; write it as {page 4}Name in the row of "
+               "pages 1 to 5"};
+     }},
+    {"IndexEntryTwice",
+     [](Sources& s) -> std::vector<std::string> {
+       const std::string row = kIndexRow + "{page 4}Four {page 5}Five {page 4}Again";
+       return {At(BackgroundLine("I 7| Pages  1-5", row)(s)) + ":" +
+               std::to_string(row.rfind('{') + 1) +
+               ": page 4's entry stands twice; each page has one"};
+     }},
+    {"LogoWithAnotherPalette",
+     [](Sources& s) -> std::vector<std::string> {
+       // A picture drawn in the first sixteen colours of a common palette.
+       for (int i = 0; i < 16; ++i) s.logo->palette[i] = {static_cast<uint8_t>(16 * i), 0, 255};
+       for (size_t p = 0; p < s.logo->pixels.size(); ++p) s.logo->pixels[p] = p % 16;
+       return {
+           "mypack/logo.png: the palette is not laid out as a logo's: pixels use indices 1-15 "
+           "(the first at (1, 0)), which a logo leaves free; palette entries 0-15 are not the "
+           "logo's fixed colours; contentc --import-logo makes a logo.png from any picture"};
+     }},
+    {"Tab",
+     [](Sources& s) -> std::vector<std::string> {
+       return {At(PageLine(3, "B", "B 7|\tindented")(s)) +
+               ":5: a tab; rows are written with spaces, a cell each"};
+     }},
+    {"CharacterOutsideTheCodePage",
+     [](Sources& s) -> std::vector<std::string> {
+       return {At(PageLine(3, "B", "B 7|  5 €uro")(s)) +
+               ":9: '€' (U+20AC) is not in code page 437"};
+     }},
+};
+
+void PrintTo(const BrokenPack& pack, std::ostream* out) {
+  *out << pack.name;
+}
+
+class BrokenPackLines : public testing::TestWithParam<BrokenPack> {};
+
+TEST_P(BrokenPackLines, AreExactlyTheseLines) {
+  Sources sources = ShippedSources();
+  const std::vector<std::string> expected = GetParam().break_it(sources);
+  EXPECT_EQ(ProblemLines(Compile(sources), "mypack"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BrokenPackLines, testing::ValuesIn(kBrokenPacks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An inked space makes every blank cell ink: the title, index and credits
