@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "pack/cp437.h"
+#include "pack/utf8.h"
 
 namespace pack {
 
@@ -31,35 +32,33 @@ struct Cursor {
   [[noreturn]] void Fail(std::string what) const { throw MarkupError{column, std::move(what)}; }
 };
 
-// Decodes one UTF-8 sequence at the cursor into its code point.
+// The code point of the UTF-8 sequence at the cursor, which it moves past.
 uint32_t TakeCodePoint(Cursor& at) {
-  unsigned char lead = static_cast<unsigned char>(at.text[at.pos]);
-  if (lead < 0x80) {
-    at.Skip(1);
-    return lead;
+  const Utf8Sequence sequence = DecodeUtf8(at.text, at.pos);
+  if (!sequence.valid) {
+    std::string bytes;
+    char hex[4];
+    for (size_t i = 0; i < sequence.length; ++i) {
+      snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(at.text[at.pos + i]));
+      bytes += (i == 0 ? "" : " ") + std::string(hex);
+    }
+    at.Fail((sequence.length == 1 ? "byte " + bytes + " is" : "bytes " + bytes + " are") +
+            " not valid UTF-8; rows are UTF-8 text");
   }
-  size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || at.pos + length > at.text.size()) at.Fail("the row is not valid UTF-8");
-  uint32_t point = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    unsigned char next = static_cast<unsigned char>(at.text[at.pos + i]);
-    if ((next & 0xC0) != 0x80) at.Fail("the row is not valid UTF-8");
-    point = (point << 6) | (next & 0x3F);
-  }
-  at.Skip(length);
-  return point;
+  at.Skip(sequence.length);
+  return sequence.point;
 }
 
-// The font code of the character at the cursor, which it moves past.
+// The font code of the character at the cursor, which it moves past: the
+// character is decoded first, then looked up.
 uint8_t TakeCharacter(Cursor& at) {
   const Cursor start = at;
   const uint32_t point = TakeCodePoint(at);
-  const bool one_byte = at.pos == start.pos + 1;
-  if (one_byte && point >= 32 && point <= 126) return static_cast<uint8_t>(point);
+  if (point >= 32 && point <= 126) return static_cast<uint8_t>(point);
   if (point == '\t') start.Fail("a tab; rows are written with spaces, a cell each");
   char hex[16];
   snprintf(hex, sizeof hex, "U+%04X", point);
-  if (one_byte)
+  if (point < 32 || (point >= 127 && point < 160))
     start.Fail(std::string("control character ") + hex + "; rows hold no control characters");
   if (std::optional<uint8_t> code = Cp437Code(point)) return *code;
   start.Fail("'" + std::string(start.text.substr(start.pos, at.pos - start.pos)) + "' (" + hex +
