@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "pack/cp437.h"
+#include "pack/shown_text.h"
 #include "pack/utf8.h"
 
 namespace pack {
@@ -100,7 +101,7 @@ int Cells(const TaggedLine& line, EntryMarkup entries, CellRow& row) {
         entry_page = value;
         row.entries.push_back({value, open.column});
       } else {
-        open.Fail("unknown markup '{" + std::string(tag) + "}'" +
+        open.Fail("unknown markup '{" + Excerpt(tag) + "}'" +
                   (entries == EntryMarkup::kAllowed ? "; use {N} (0-255) or {page P} (1-12)"
                                                     : "; use {N} with N from 0 to 255"));
       }

@@ -1,5 +1,7 @@
 #include "pack/problem_text.h"
 
+#include "pack/shown_text.h"
+
 namespace pack {
 
 namespace {
@@ -21,7 +23,7 @@ std::string Place(const Problem& problem, std::string_view folder) {
 }
 
 std::string Line(const Problem& problem, std::string_view folder) {
-  return Place(problem, folder) + ": " + problem.message;
+  return ShownText(Place(problem, folder) + ": " + problem.message);
 }
 
 // The problems that follow from `problem`, its notes and theirs, and how
@@ -44,7 +46,7 @@ std::string Consequences(const Problem& problem, std::string_view folder) {
                        : "1 more problem follows from this")
           : std::to_string(all) + (all == elsewhere ? " problems in other files follow from this"
                                                     : " more problems follow from this");
-  return Place(problem, folder) + ": " + words;
+  return ShownText(Place(problem, folder) + ": " + words);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 // PATH is the pack folder as the person named it joined with the file's path
 // inside the pack; LINE and COLUMN count from 1, COLUMN in characters from
 // the start of the line; where no column or no line applies, it is left out.
+// Every line is shown text (pack/shown_text.h): what comes from the pack or
+// its file names cannot drive a terminal or a window's title.
 #pragma once
 
 #include <string>

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "host/cli/exit_codes.h"
 #include "host/capture/png_encoder.h"
+#include "host/cli/exit_codes.h"
+#include "host/cli/say.h"
 #include "host/output/output_files.h"
 #include "pack/dac_colour.h"
 #include "pack/geometry.h"
@@ -12,6 +13,7 @@
 #include "pack/logo_rules.h"
 #include "pack/preview.h"
 #include "pack/problem_text.h"
+#include "pack/shown_text.h"
 #include "ship/logo_import/import_logo.h"
 
 namespace contentc {
@@ -52,10 +54,10 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
     case logo_import::ImportStatus::kDone:
       break;
     case logo_import::ImportStatus::kUnreadable:
-      errors << "contentc: " << failure << "\n";
+      host::Say(errors, "contentc", failure);
       return host::kExitNoPack;
     case logo_import::ImportStatus::kUnusable:
-      errors << "contentc: " << failure << "\n";
+      host::Say(errors, "contentc", failure);
       return host::kExitBadPack;
   }
   pack::IndexedImage picture = LogoPicture(logo);
@@ -66,7 +68,7 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
                [&](pack::FileProblems& file) { tables = pack::BuildLogo(picture, file); });
   if (!problems.empty()) {
     for (const std::string& line : pack::ProblemLines(problems.Sorted(), ""))
-      errors << "contentc: the imported logo breaks a rule: " << line << "\n";
+      host::Say(errors, "contentc", "the imported logo breaks a rule: " + line);
     return host::kExitBadPack;
   }
 
@@ -77,10 +79,11 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
     if (source.empty()) source = ".";
     pack::LoadResult loaded = pack::LoadPack(source);
     if (loaded.status != pack::LoadStatus::kOk) {
-      errors << "contentc: the preview shows the pack in " << source.string()
-             << ", which does not load (name another with --source):\n";
+      host::Say(errors, "contentc",
+                "the preview shows the pack in " + source.string() +
+                    ", which does not load (name another with --source):");
       if (loaded.status == pack::LoadStatus::kNoFolder) {
-        errors << "contentc: " << loaded.error << "\n";
+        host::Say(errors, "contentc", loaded.error);
         return host::kExitNoPack;
       }
       for (const std::string& line : pack::ProblemLines(loaded.problems, source.string()))
@@ -93,12 +96,13 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
         {request.preview, host::EncodeIndexedPng(pack::RenderPreview(loaded.tables, 0, false))});
   }
   if (!host::WriteOutputFiles(files, failure)) {
-    errors << "contentc: " << failure << "\n";
+    host::Say(errors, "contentc", failure);
     return host::kExitCannotWrite;
   }
 
-  out << request.output << ": " << pack::kLogoWidth << "x" << pack::kLogoHeight << " logo from "
-      << request.picture << " (" << logo.source_width << "x" << logo.source_height
+  out << pack::ShownText(request.output) << ": " << pack::kLogoWidth << "x" << pack::kLogoHeight
+      << " logo from " << pack::ShownText(request.picture) << " (" << logo.source_width << "x"
+      << logo.source_height
       << (logo.orientation != 1 ? ", turned upright by its EXIF orientation" : "") << "), "
       << logo.quantized.levels.size() << " colours; mean colour error "
       << Figure(logo.quantized.mean_error) << " DAC levels of 63\n";

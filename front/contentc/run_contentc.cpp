@@ -9,6 +9,7 @@
 #include "host/capture/png_encoder.h"
 #include "host/cli/exit_codes.h"
 #include "host/cli/exit_codes_help.h"
+#include "host/cli/say.h"
 #include "host/cli/version.h"
 #include "host/output/output_files.h"
 #include "host/output/output_folder.h"
@@ -48,7 +49,7 @@ void NoteEarlierFont(const pack::LoadResult& loaded, std::ostream& errors) {
 int Compile(const Options& options, std::ostream& errors) {
   pack::LoadResult loaded = pack::LoadPack(options.source);
   if (loaded.status == pack::LoadStatus::kNoFolder) {
-    errors << "contentc: " << loaded.error << "\n";
+    host::Say(errors, "contentc", loaded.error);
     return host::kExitNoPack;
   }
   for (const std::string& line : pack::ProblemLines(loaded.problems, options.source))
@@ -70,7 +71,7 @@ int Compile(const Options& options, std::ostream& errors) {
                                   ? ship::DefaultExeTemplate()
                                   : std::filesystem::path(options.exe_template),
                               exe, failure)) {
-      errors << "contentc: " << failure << "\n";
+      host::Say(errors, "contentc", failure);
       return host::kExitNoTemplate;
     }
     files.push_back({options.exe, std::move(exe)});
@@ -81,7 +82,7 @@ int Compile(const Options& options, std::ostream& errors) {
                       options.page_template.empty() ? ship::DefaultPageTemplate()
                                                     : std::filesystem::path(options.page_template),
                       web_page, failure)) {
-    errors << "contentc: " << failure << "\n";
+    host::Say(errors, "contentc", failure);
     return host::kExitNoTemplate;
   }
   // The page's folder is written whole before any file is put in place, so
@@ -95,7 +96,7 @@ int Compile(const Options& options, std::ostream& errors) {
                        host::WriteOutputFiles(files, failure) &&
                        (!page_folder || page_folder->Commit(failure));
   if (!written) {
-    errors << "contentc: " << failure << "\n";
+    host::Say(errors, "contentc", failure);
     return host::kExitCannotWrite;
   }
   return 0;
@@ -167,7 +168,7 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
     out << version.what();
     return 0;
   } catch (const CLI::ParseError& e) {
-    errors << "contentc: " << e.what() << "\n";
+    host::Say(errors, "contentc", e.what());
     return host::kExitUsage;
   }
 
@@ -178,7 +179,7 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
   }
   if (!options.new_pack.empty()) {
     if (std::string failure; !WriteStarterPack(options.new_pack, failure)) {
-      errors << "contentc: " << failure << "\n";
+      host::Say(errors, "contentc", failure);
       return host::kExitCannotWrite;
     }
     return 0;

@@ -44,6 +44,7 @@
 #include "host/run/run_viewer.h"
 #include "host/run/time_of_day.h"
 #include "pack/problem_text.h"
+#include "pack/shown_text.h"
 
 namespace sdl {
 namespace {
@@ -210,7 +211,7 @@ class Session {
                               (result.status == pack::LoadStatus::kNoFolder
                                    ? result.error
                                    : pack::ProblemsInOneLine(result.problems, folder));
-    SDL_SetWindowTitle(window_, title.c_str());
+    SDL_SetWindowTitle(window_, pack::ShownText(title).c_str());
   }
 
   void Type(machine::Keystroke key) {

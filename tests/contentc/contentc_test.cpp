@@ -2,6 +2,7 @@
 // all, every problem listed, and the exit codes of the one table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -100,6 +101,35 @@ TEST_F(ContentcRun, CheckListsEveryProblemAndWritesNothing) {
   EXPECT_NE(errors_.str().find(missing), std::string::npos) << errors_.str();
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root_), {}),
             std::vector<fs::path>{root_ / "src"});
+}
+
+// What a pack or a file name holds reaches standard error escaped and cut:
+// no escape sequence in a page, a file name or the folder's name drives the
+// terminal, and a row of most of a megabyte is not echoed whole.
+TEST_F(ContentcRun, MessagesShowControlCharactersEscapedAndLongTextCut) {
+  const fs::path pack = root_ / "pack\x1b[2J";
+  fs::rename(root_ / "src", pack);
+  std::ifstream in(pack / "pages/04.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  const size_t row = text.find("\nB ") + 1;
+  text.replace(row, text.find('\n', row) - row,
+               "B 7|{\x1b]0;retitled\x07" + std::string(900000, 'y') + "}");
+  std::ofstream(pack / "pages/04.txt", std::ios::trunc) << text;
+  std::ofstream(pack / "pages/x\x1b[31m.txt") << "stray";
+
+  EXPECT_EQ(Run({"--check", pack.string()}), host::kExitBadPack);
+  std::string said = errors_.str();
+  EXPECT_EQ(Run({"--check", (root_ / "none\x1b[2J").string()}), host::kExitNoPack);
+  said += errors_.str();
+  EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                          [](unsigned char c) { return (c < 0x20 && c != '\n') || c == 0x7f; }),
+            0);
+  std::istringstream lines(said);
+  for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 400u) << line;
+  EXPECT_NE(said.find("pack\\x1b[2J/pages/04.txt:"), std::string::npos) << said;
+  EXPECT_NE(said.find("'{\\x1b]0;retitled\\x07yyy"), std::string::npos) << said;
+  EXPECT_NE(said.find("pages/x\\x1b[31m.txt: not a page"), std::string::npos) << said;
+  EXPECT_NE(said.find("none\\x1b[2J: no such folder"), std::string::npos) << said;
 }
 
 TEST_F(ContentcRun, MissingFolderIsOneLineAnd66) {

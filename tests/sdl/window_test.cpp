@@ -287,18 +287,22 @@ TEST_F(LiveReload, EverySaveShowsAtOnceABrokenPackKeepsTheLastGoodOne) {
   }
   const testsupport::Screenshot last_good = HeadlessShot(opening_keys, 5000, pack_);
 
-  // Broken: the old picture stays, the problem shows in the title and the log.
-  testsupport::EditFile(page1, "W{8}", "W{3}");
+  // Broken: the old picture stays, the problem shows in the title and the
+  // log, where the escape sequence it quotes is written out, not obeyed.
+  testsupport::EditFile(page1, "W{8}", "W{\x1b]0;x\x07}");
   const std::string place = pack_ + "/pages/01.txt:4:";
   const auto names_the_problem = [&](const std::string& title) {
     return title.starts_with("infoview: " + place);
   };
-  EXPECT_TRUE(names_the_problem(WaitForTitle(names_the_problem)));
+  const std::string title = WaitForTitle(names_the_problem);
+  EXPECT_TRUE(names_the_problem(title));
+  EXPECT_NE(title.find("'{\\x1b]0;x\\x07}'"), std::string::npos) << title;
   EXPECT_EQ(WaitForPicture(last_good, {200, 201}, "live-broken").Describe(), "the same");
   EXPECT_NE(Log().find("\n" + place), std::string::npos) << Log();
+  EXPECT_EQ(Log().find('\x1b'), std::string::npos) << Log();
 
   // Mended, and at another page: the edit shows where the keys led.
-  testsupport::EditFile(page1, "W{3}", "W{8}");
+  testsupport::EditFile(page1, "W{\x1b]0;x\x07}", "W{8}");
   EXPECT_EQ(WaitForTitle([](const std::string& title) { return title == "infoview\n"; }),
             "infoview\n");
   Type("Right");

@@ -4,9 +4,8 @@
 // command line and logo import, so that building the viewer alone stays quick.
 //
 // usage: tablegen SOURCE_FOLDER TABLES_CPP BIN_FOLDER TABLE_BLOCK
-#include <iostream>
-
 #include "host/cli/exit_codes.h"
+#include "host/cli/say.h"
 #include "host/output/output_files.h"
 #include "pack/load_pack.h"
 #include "pack/problem_text.h"
@@ -32,23 +31,23 @@ static_assert(SameAsTheLayout(INFOVIEW_TABLE_FILES),
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::cerr << "usage: tablegen SOURCE_FOLDER TABLES_CPP BIN_FOLDER TABLE_BLOCK\n";
+    host::Say("tablegen", "usage: tablegen SOURCE_FOLDER TABLES_CPP BIN_FOLDER TABLE_BLOCK");
     return host::kExitUsage;
   }
   pack::LoadResult loaded = pack::LoadPack(argv[1]);
   if (loaded.status == pack::LoadStatus::kNoFolder) {
-    std::cerr << "tablegen: " << loaded.error << "\n";
+    host::Say("tablegen", loaded.error);
     return host::kExitNoPack;
   }
   for (const std::string& line : pack::ProblemLines(loaded.problems, argv[1]))
-    std::cerr << line << "\n";
+    host::SayProblem(line);
   if (loaded.status == pack::LoadStatus::kBadPack) return host::kExitBadPack;
   std::vector<pack::TableFile> files = pack::TableFiles(loaded.tables, argv[2], argv[3]);
   const std::vector<uint8_t> block = pack::TableBlock(loaded.tables);
   files.push_back({argv[4], std::string(block.begin(), block.end())});
   std::string failure;
   if (!host::WriteOutputFiles(files, failure)) {
-    std::cerr << "tablegen: " << failure << "\n";
+    host::Say("tablegen", failure);
     return host::kExitCannotWrite;
   }
   return 0;
