@@ -51,13 +51,22 @@ std::string Consequences(const Problem& problem, std::string_view folder) {
 
 }  // namespace
 
+std::vector<PlacedLine> PlacedProblemLines(const std::vector<Problem>& problems,
+                                           std::string_view folder) {
+  std::vector<PlacedLine> lines;
+  for (const Problem& problem : problems) {
+    lines.push_back({problem.file, problem.line, problem.column, Line(problem, folder)});
+    if (!problem.notes.empty())
+      lines.push_back({problem.file, problem.line, problem.column, Consequences(problem, folder)});
+  }
+  return lines;
+}
+
 std::vector<std::string> ProblemLines(const std::vector<Problem>& problems,
                                       std::string_view folder) {
   std::vector<std::string> lines;
-  for (const Problem& problem : problems) {
-    lines.push_back(Line(problem, folder));
-    if (!problem.notes.empty()) lines.push_back(Consequences(problem, folder));
-  }
+  for (PlacedLine& line : PlacedProblemLines(problems, folder))
+    lines.push_back(std::move(line.text));
   return lines;
 }
 

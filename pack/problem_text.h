@@ -30,6 +30,17 @@ namespace pack {
 std::vector<std::string> ProblemLines(const std::vector<Problem>& problems,
                                       std::string_view folder);
 
+// The same lines, each with the place it names, for a front that links a
+// line to its place (the studio's list of problems).
+struct PlacedLine {
+  std::string file;  // inside the pack
+  int line = 0;      // 0 where none applies
+  int column = 0;    // 0 where none applies
+  std::string text;  // as ProblemLines gives it
+};
+std::vector<PlacedLine> PlacedProblemLines(const std::vector<Problem>& problems,
+                                           std::string_view folder);
+
 // All of them in one line, for a window's title: the first problem's line
 // and how many more causes there are.
 std::string ProblemsInOneLine(const std::vector<Problem>& problems, std::string_view folder);

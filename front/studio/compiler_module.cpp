@@ -23,6 +23,7 @@
 #include "pack/load_pack.h"
 #include "pack/memory_pack.h"
 #include "pack/problem_text.h"
+#include "pack/shown_text.h"
 #include "pack/table_files.h"
 #include "ship/exe_template.h"
 #include "ship/page_template.h"
@@ -112,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE int studio_result_size() {
 // rule (its tables are kept for the exports, the result is the table block),
 // 1 when it breaks some and 2 when it cannot be read at all (a path out of
 // the pack); then the result is a JSON list of problems, each {file, line,
-// text}, text as contentc prints it. -1 for a damaged input block.
+// column, text}, text as contentc prints it. -1 for a damaged input block.
 EMSCRIPTEN_KEEPALIVE int studio_compile() {
   std::vector<pack::MemoryPack::File> files;
   if (!ReadFiles(input, files)) return -1;
@@ -124,17 +125,17 @@ EMSCRIPTEN_KEEPALIVE int studio_compile() {
   }
   std::string json = "[";
   if (loaded.status == pack::LoadStatus::kNoFolder) {
-    json += "{\"file\":\"\",\"line\":0,\"text\":";
-    AppendJsonString(json, loaded.error);
+    json += "{\"file\":\"\",\"line\":0,\"column\":0,\"text\":";
+    AppendJsonString(json, pack::ShownText(loaded.error));
     json += '}';
   }
-  const std::vector<std::string> lines = pack::ProblemLines(loaded.problems);
-  for (size_t i = 0; i < loaded.problems.size(); ++i) {
+  for (const pack::PlacedLine& line : pack::PlacedProblemLines(loaded.problems, "")) {
     if (json.size() > 1) json += ',';
     json += "{\"file\":";
-    AppendJsonString(json, loaded.problems[i].file);
-    json += ",\"line\":" + std::to_string(loaded.problems[i].line) + ",\"text\":";
-    AppendJsonString(json, lines[i]);
+    AppendJsonString(json, line.file);
+    json += ",\"line\":" + std::to_string(line.line) +
+            ",\"column\":" + std::to_string(line.column) + ",\"text\":";
+    AppendJsonString(json, line.text);
     json += '}';
   }
   SetResult(json + "]");

@@ -63,7 +63,9 @@ TEST(MemoryPack, BoundsAndStraysAreProblemsNamingTheFile) {
       {"a file over 1 MiB",
        {"credits.txt", std::string(kMaxSourceBytes + 1, ' ')},
        "credits.txt: " + TooLargeMessage(kMaxSourceBytes + 1)},
-      {"a folder where a file belongs", {"background.txt/x", "x"}, "background.txt: a folder, not a file"},
+      {"a folder where a file belongs",
+       {"background.txt/x", "x"},
+       "background.txt: a folder, not a file"},
       {"a stray in pages/",
        {"pages/13.txt", "x"},
        "pages/13.txt: not a page; pages/ holds pages/01.txt to pages/12.txt only"},
@@ -81,7 +83,8 @@ TEST(MemoryPack, BoundsAndStraysAreProblemsNamingTheFile) {
     LoadResult loaded = LoadPack(files);
     std::vector<std::string> said;
     if (loaded.status == LoadStatus::kNoFolder) said.push_back(loaded.error);
-    for (const Problem& problem : loaded.problems) said.push_back(problem.file + ": " + problem.message);
+    for (const Problem& problem : loaded.problems)
+      said.push_back(problem.file + ": " + problem.message);
     EXPECT_NE(std::find(said.begin(), said.end(), c.said), said.end())
         << (said.empty() ? "" : said.front());
   }

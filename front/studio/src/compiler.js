@@ -21,7 +21,7 @@ const text = (bytes) => new TextDecoder().decode(bytes);
 
 // { ok: true, tables } for a pack that keeps every rule (tables: the table
 // block, as the page and the executable hold it); else { ok: false,
-// problems: [{ file, line, text }], refused } where refused means the pack
+// problems: [{ file, line, column, text }], refused } where refused means the pack
 // could not be read at all.
 export function compile(files) {
   put(encodeFiles(files));
