@@ -56,11 +56,11 @@ PackFiles::Found MemoryPack::Read(const std::string& name, std::string& bytes,
   auto file = files_.find(name);
   if (file == files_.end()) {
     if (!IsFolder(name)) return Found::kMissing;
-    problems.Add({name, 0, "a folder, not a file"});
+    problems.Add(name, "a folder, not a file");
     return Found::kRefused;
   }
   if (file->second.size() > kMaxSourceBytes) {
-    problems.Add({name, 0, TooLargeMessage(file->second.size())});
+    problems.Add(name, TooLargeMessage(file->second.size()));
     return Found::kRefused;
   }
   bytes = file->second;

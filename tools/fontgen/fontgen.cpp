@@ -8,10 +8,12 @@
 // accented letters made of their base letters and marks
 // (accented_glyphs.cpp). It is checked by the content compiler's own font
 // rules before it is written.
-#include <cstdio>
-#include <fstream>
 
+#include "host/cli/exit_codes.h"
+#include "host/cli/say.h"
+#include "host/output/output_files.h"
 #include "pack/font_source.h"
+#include "pack/problem_text.h"
 #include "tools/fontgen/accented_glyphs.h"
 #include "tools/fontgen/drawn_glyphs.h"
 #include "tools/fontgen/line_glyphs.h"
@@ -50,21 +52,20 @@ pack::Font MakeFont() {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: fontgen FONT.txt\n");
-    return 64;
+    host::Say("fontgen", "usage: fontgen FONT.txt");
+    return host::kExitUsage;
   }
   const std::string text = kIntroduction + pack::FontGlyphsText(MakeFont());
   pack::ProblemList problems;
   problems.Run("font.txt", [&](pack::FileProblems& file) {
     pack::ParseFont(pack::SourceFile{"font.txt", text}, file);
   });
-  for (const pack::Problem& problem : problems.Sorted())
-    std::fprintf(stderr, "fontgen: %s\n", problem.Describe().c_str());
-  if (!problems.empty()) return 1;
-  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-  if (!out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
-    std::fprintf(stderr, "fontgen: cannot write %s\n", argv[1]);
-    return 73;
+  for (const std::string& line : pack::ProblemLines(problems.Sorted(), "")) host::SayProblem(line);
+  if (!problems.empty()) return host::kExitBadPack;
+  std::string failure;
+  if (!host::WriteOutputFiles({{argv[1], text}}, failure)) {
+    host::Say("fontgen", failure);
+    return host::kExitCannotWrite;
   }
   return 0;
 }
