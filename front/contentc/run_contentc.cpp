@@ -12,7 +12,6 @@
 #include "host/cli/say.h"
 #include "host/cli/version.h"
 #include "host/output/output_files.h"
-#include "host/output/output_folder.h"
 #include "pack/compile.h"
 #include "pack/earlier_font.h"
 #include "pack/load_pack.h"
@@ -85,17 +84,15 @@ int Compile(const Options& options, std::ostream& errors) {
     host::Say(errors, "contentc", failure);
     return host::kExitNoTemplate;
   }
-  // The page's folder is written whole before any file is put in place, so
-  // that a folder that cannot be written leaves every output as it was.
-  std::unique_ptr<host::OutputFolder> page_folder;
-  if (!options.web.empty())
-    page_folder = host::OutputFolder::Prepare(
-        options.web, {{ship::kPageFileName, web_page}},
-        {ship::kPageFolderMarker, ship::kPageFolderMarkerText}, failure);
-  const bool written = (options.web.empty() || page_folder) &&
-                       host::WriteOutputFiles(files, failure) &&
-                       (!page_folder || page_folder->Commit(failure));
-  if (!written) {
+  // Every output is written whole before any is put in place, so that one
+  // that cannot be written leaves every output as it was.
+  host::OutputSet outputs;
+  bool written = options.bin_folder.empty() || outputs.AddFolderToFill(options.bin_folder, failure);
+  for (const pack::TableFile& file : files) written = written && outputs.AddFile(file, failure);
+  if (written && !options.web.empty())
+    written = outputs.AddFolder(options.web, {{ship::kPageFileName, web_page}},
+                                {ship::kPageFolderMarker, ship::kPageFolderMarkerText}, failure);
+  if (!written || !outputs.Commit(failure)) {
     host::Say(errors, "contentc", failure);
     return host::kExitCannotWrite;
   }

@@ -161,16 +161,23 @@ OutputFile::~OutputFile() {
   if (!committed_ && !temp_path_.empty()) std::remove(temp_path_.c_str());
 }
 
-bool OutputFile::Commit(std::string& error) {
-  const bool flushed = std::fflush(file_) == 0 && std::ferror(file_) == 0;
-  const int flush_error = errno;
+bool OutputFile::Finish(std::string& error) {
+  // A full disk may show only when the last buffer is written, or only when
+  // the file reaches the disk: both are failed writes of this file.
+  bool written = std::fflush(file_) == 0 && std::ferror(file_) == 0 &&
+                 (temp_path_.empty() || fsync(fileno(file_)) == 0);
+  const int write_error = errno;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  if (!flushed || !closed) {
-    if (!flushed) errno = flush_error;
+  if (!written || !closed) {
+    if (!written) errno = write_error;
     error = WriteError(path_);
     return false;
   }
+  return true;
+}
+
+bool OutputFile::PutInPlace(std::string& error) {
   if (!temp_path_.empty() && std::rename(temp_path_.c_str(), target_.c_str()) != 0) {
     error = WriteError(path_);
     return false;

@@ -4,9 +4,9 @@
 // The path is followed through its symbolic links to the file it names, and
 // what that file is decides how it is written:
 // - a regular file, or a name that holds nothing yet: written under a
-//   temporary name beside it and renamed over it once complete, so that it
-//   never shows half-written. An existing file keeps its permission bits; a
-//   link keeps pointing at it.
+//   temporary name beside it, flushed to the disk (fsync), and renamed over
+//   it once complete, so that it never shows half-written. An existing file
+//   keeps its permission bits; a link keeps pointing at it.
 // - a device, a pipe or a socket (/dev/stdout, /dev/null, a FIFO): written in
 //   place as a stream, which cannot be all-or-nothing. Opening a pipe waits
 //   for a reader, as any Unix tool does.
@@ -31,9 +31,17 @@ class OutputFile {
   const std::string& path() const { return path_; }
   std::FILE* file() const { return file_; }
 
-  // Flushes and closes the file and puts a temporary file in place; false
-  // with a one-line reason naming path when a write failed.
-  bool Commit(std::string& error);
+  // Flushes the file to the disk and closes it, a temporary file still under
+  // its temporary name; false with a one-line reason naming path when a
+  // write failed.
+  bool Finish(std::string& error);
+
+  // Puts a finished temporary file in place (a stream is in place already);
+  // false with a one-line reason naming path.
+  bool PutInPlace(std::string& error);
+
+  // Finish, then PutInPlace.
+  bool Commit(std::string& error) { return Finish(error) && PutInPlace(error); }
 
  private:
   OutputFile(std::string path, std::string target, std::string temp_path, std::FILE* file);

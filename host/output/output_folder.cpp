@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -31,11 +32,22 @@ mode_t NewFolderMode() {
   return 0777 & ~mask;
 }
 
+// A new file written whole and flushed to the disk, as every output is
+// before it is put in place.
 bool WriteFile(const fs::path& path, const std::string& content) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(content.data(), static_cast<std::streamsize>(content.size()));
-  file.close();
-  return !file.fail();
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t wrote = write(fd, content.data() + done, content.size() - done);
+    if (wrote <= 0) break;
+    done += static_cast<size_t>(wrote);
+  }
+  const bool written = done == content.size() && fsync(fd) == 0;
+  const int saved = errno;
+  const bool closed = close(fd) == 0;
+  errno = saved;
+  return written && closed;
 }
 
 }  // namespace

@@ -54,7 +54,10 @@ class ContentcRun : public testing::Test {
     return RunContentc(static_cast<int>(argv.size()), argv.data(), errors_, out_);
   }
 
+  // Into out/ (made here: contentc makes no folder on the way to an output)
+  // and out/content, which --bin-dir makes.
   int Compile() {
+    fs::create_directory(root_ / "out");
     return Run({"--source", (root_ / "src").string(), "--cpp", (root_ / "out/tables.cpp").string(),
                 "--bin-dir", (root_ / "out/content").string()});
   }
@@ -87,9 +90,9 @@ TEST_F(ContentcRun, BrokenSourceWritesNothingAndKeepsOldOutputs) {
   EXPECT_NE(errors_.str().find("the file has 9 rows"), std::string::npos) << errors_.str();
   EXPECT_EQ(fs::last_write_time(font), before);
 
-  fs::remove_all(root_ / "out");
+  fs::remove_all(root_ / "out/content");
   EXPECT_EQ(Compile(), host::kExitBadPack);
-  EXPECT_FALSE(fs::exists(root_ / "out"));
+  EXPECT_FALSE(fs::exists(root_ / "out/content"));
 }
 
 TEST_F(ContentcRun, CheckListsEveryProblemAndWritesNothing) {

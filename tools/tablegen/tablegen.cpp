@@ -45,8 +45,11 @@ int main(int argc, char** argv) {
   std::vector<pack::TableFile> files = pack::TableFiles(loaded.tables, argv[2], argv[3]);
   const std::vector<uint8_t> block = pack::TableBlock(loaded.tables);
   files.push_back({argv[4], std::string(block.begin(), block.end())});
+  host::OutputSet outputs;
   std::string failure;
-  if (!host::WriteOutputFiles(files, failure)) {
+  bool written = outputs.AddFolderToFill(argv[3], failure);
+  for (const pack::TableFile& file : files) written = written && outputs.AddFile(file, failure);
+  if (!written || !outputs.Commit(failure)) {
     host::Say("tablegen", failure);
     return host::kExitCannotWrite;
   }
