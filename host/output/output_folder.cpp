@@ -6,9 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <set>
 
 namespace host {
 namespace {
@@ -19,11 +20,59 @@ std::string Reason(const fs::path& path, const std::string& what) {
   return "cannot write " + path.string() + ": " + what;
 }
 
-// Whether folder holds marker with exactly its content.
+// Whether folder holds marker with exactly its content. Only a regular file
+// is read, and only as many bytes as the marker has and one more: a pipe, a
+// device or a huge file there is simply not the marker.
 bool HoldsMarker(const fs::path& folder, const FolderFile& marker) {
-  std::ifstream file(folder / marker.first, std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(file)), {});
-  return file.good() || file.eof() ? content == marker.second : false;
+  const fs::path path = folder / marker.first;
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string content(marker.second.size() + 1, '\0');
+  const ssize_t got = fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
+                          ? read(fd, content.data(), content.size())
+                          : -1;
+  close(fd);
+  return got == static_cast<ssize_t>(marker.second.size()) &&
+         content.compare(0, marker.second.size(), marker.second) == 0;
+}
+
+// What an earlier output holds that this rule did not write there: anything
+// but the files and the folders on their way, and the marker. The first
+// kMaxNamed, by their paths inside it, and how many there are in all.
+constexpr int kMaxNamed = 20;
+
+std::vector<std::string> Foreign(const fs::path& folder, const std::vector<FolderFile>& files,
+                                 const FolderFile& marker, int& count) {
+  std::set<std::string> ours{marker.first}, our_folders;
+  for (const FolderFile& file : files) {
+    ours.insert(file.first);
+    for (fs::path up = fs::path(file.first).parent_path(); !up.empty(); up = up.parent_path())
+      our_folders.insert(up.string());
+  }
+  std::vector<std::string> names;
+  count = 0;
+  std::error_code code;
+  for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end;
+       it.increment(code)) {
+    const std::string name = it->path().lexically_relative(folder).string();
+    const bool folder_of_ours = our_folders.count(name) && it->is_directory() && !it->is_symlink();
+    const bool file_of_ours = ours.count(name) && it->is_regular_file() && !it->is_symlink();
+    if (folder_of_ours || file_of_ours) continue;
+    if (it->is_directory() && !it->is_symlink()) {
+      if (!fs::is_empty(it->path(), code)) continue;  // its files are named instead
+      if (++count <= kMaxNamed) names.push_back(name + '/');
+      continue;
+    }
+    if (++count <= kMaxNamed) names.push_back(name);
+  }
+  if (code) {
+    count = 1;
+    names = {"(it cannot be listed: " + code.message() + ")"};
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 mode_t NewFolderMode() {
@@ -69,6 +118,21 @@ std::unique_ptr<OutputFolder> OutputFolder::Prepare(const fs::path& path,
     return fail("it exists and is not an earlier output of this command (no " + marker.first +
                 " in it); remove it or name another folder");
   if (!replacing && errno != ENOENT) return fail(std::strerror(errno));
+  // Replacing the folder would delete what the author put in it.
+  if (replacing) {
+    int count = 0;
+    const std::vector<std::string> names = Foreign(path, files, marker, count);
+    if (count > 0) {
+      // Built in steps: GCC 12 takes a chain of string additions for an
+      // overlapping copy (its bug 105329).
+      std::string why = "it holds files this command did not write (";
+      for (size_t i = 0; i < names.size(); ++i) why.append(i ? ", " : "").append(names[i]);
+      if (count > kMaxNamed)
+        why.append(" and ").append(std::to_string(count - kMaxNamed)).append(" more");
+      why.append("); move them elsewhere or name another folder");
+      return fail(why);
+    }
+  }
 
   fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   std::string name = path.filename().string();
@@ -78,7 +142,9 @@ std::unique_ptr<OutputFolder> OutputFolder::Prepare(const fs::path& path,
   if (!mkdtemp(pattern.data())) return fail(std::strerror(errno));
   // From here on the destructor removes the temporary folder.
   std::unique_ptr<OutputFolder> folder(new OutputFolder(path, pattern, replacing));
-  chmod(folder->temp_.c_str(), NewFolderMode());  // mkdtemp makes it private
+  // mkdtemp makes it private: the folder gets the mode of the one it
+  // replaces, or the umask's.
+  chmod(folder->temp_.c_str(), replacing ? status.st_mode & 07777 : NewFolderMode());
   for (const FolderFile& file : files) {
     fs::path target = folder->temp_ / file.first;
     std::error_code code;

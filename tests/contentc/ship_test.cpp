@@ -127,11 +127,15 @@ TEST_F(Shipping, WebFolderIsWrittenWholeAndReplacesOnlyItsOwnKind) {
   EXPECT_NE(page.find("Permission is hereby granted"), std::string::npos);  // the notices
   EXPECT_NE(page.find("musl"), std::string::npos);
 
-  // An earlier output is replaced whole: files added to it go too.
+  // An earlier output is replaced whole, but not over files added to it.
   std::ofstream(web / "stray.txt") << "left by hand";
   run = write();
+  EXPECT_EQ(run.exit_code, host::kExitCannotWrite) << run.err;
+  EXPECT_NE(run.err.find("did not write (stray.txt)"), std::string::npos) << run.err;
+  EXPECT_EQ(Read(web / "stray.txt"), "left by hand");
+  fs::remove(web / "stray.txt");
+  run = write();
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_FALSE(fs::exists(web / "stray.txt"));
   EXPECT_EQ(Read(web / "index.html"), page);
 
   // A failed write leaves the old folder whole: here the template goes bad.
