@@ -4,11 +4,13 @@
 #include <stddef.h>
 #include <stdio.h>
 
+#include <jerror.h>
 #include <jpeglib.h>
 #include <setjmp.h>
 
+#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <string_view>
 
 #include "ship/logo_import/exif_orientation.h"
 #include "ship/logo_import/picture_reader.h"
@@ -17,24 +19,50 @@ namespace logo_import {
 
 namespace {
 
+// A progressive picture is sent in scans, each a pass over the whole
+// picture; encoders use about ten. A file of thousands of tiny scans would
+// cost minutes of work for nothing.
+constexpr int kMaxScans = 100;
+
 struct ErrorManager {
   jpeg_error_mgr base;
+  jpeg_progress_mgr progress;
   jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
 };
 
-void ExitWithMessage(j_common_ptr info) {
+[[noreturn]] void ExitWithMessage(j_common_ptr info) {
   auto* errors = reinterpret_cast<ErrorManager*>(info->err);
   info->err->format_message(info, errors->message);
   longjmp(errors->jump, 1);
 }
 
-// Warnings (a corrupt but decodable stream) do not stop the import.
-void IgnoreMessage(j_common_ptr, int) {}
+// Warnings of a stream that is corrupt but decodable (extra bytes before a
+// marker) do not stop the import; a stream that ends early, whose rest
+// libjpeg would fill with grey, or a progression that repeats its scans, do.
+void StopOnMissingData(j_common_ptr info, int level) {
+  const int code = info->err->msg_code;
+  if (level < 0 &&
+      (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_BOGUS_PROGRESSION))
+    ExitWithMessage(info);
+}
 
-struct FileCloser {
-  void operator()(FILE* file) const { fclose(file); }
-};
+void LimitScans(j_common_ptr info) {
+  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+    std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxScans);
+    longjmp(errors->jump, 1);
+  }
+}
+
+// Each 8x8 block of the first component costs at least one bit of Huffman
+// code (its DC difference) in any sequential or progressive picture; a file
+// shorter than that for the size its header claims is cut off or lies.
+bool FileCanHold(const jpeg_decompress_struct& info, size_t file_bytes) {
+  if (info.arith_code) return true;  // arithmetic coding has no such floor
+  const uint64_t blocks = uint64_t{(info.image_width + 7) / 8} * ((info.image_height + 7) / 8);
+  return blocks <= uint64_t{file_bytes} * 8;
+}
 
 int OrientationOf(const jpeg_decompress_struct& info) {
   for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next)
@@ -46,24 +74,26 @@ int OrientationOf(const jpeg_decompress_struct& info) {
 
 // Decodes into picture; returns false with errors.message set on failure.
 // Nothing with a destructor lives in this frame, so longjmp skips none.
-bool Decode(FILE* file, int min_side, ErrorManager& errors, jpeg_decompress_struct& info,
-            Picture& picture, std::string& limit) {
+enum class Outcome { kDecoded, kBroken, kTooLarge, kCutOff };
+
+Outcome Decode(std::string_view bytes, int min_side, ErrorManager& errors,
+               jpeg_decompress_struct& info, Picture& picture) {
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = ExitWithMessage;
-  errors.base.emit_message = IgnoreMessage;
-  if (setjmp(errors.jump)) return false;
+  errors.base.emit_message = StopOnMissingData;
+  errors.progress.progress_monitor = LimitScans;
+  if (setjmp(errors.jump)) return Outcome::kBroken;
   jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, file);
+  info.progress = &errors.progress;
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
   jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&info, TRUE);
-  if (info.image_width > kMaxPictureSide || info.image_height > kMaxPictureSide ||
-      int64_t{info.image_width} * info.image_height > kMaxPicturePixels) {
-    limit = std::to_string(info.image_width) + "x" + std::to_string(info.image_height);
-    return false;
-  }
-  picture.orientation = OrientationOf(info);
   picture.file_width = static_cast<int>(info.image_width);
   picture.file_height = static_cast<int>(info.image_height);
+  if (!SizeWithinLimits(info.image_width, info.image_height)) return Outcome::kTooLarge;
+  if (!FileCanHold(info, bytes.size())) return Outcome::kCutOff;
+  picture.orientation = OrientationOf(info);
   // The DCT scales by 1/2, 1/4 or 1/8 almost for free.
   info.scale_num = 1;
   info.scale_denom = 1;
@@ -94,25 +124,30 @@ bool Decode(FILE* file, int min_side, ErrorManager& errors, jpeg_decompress_stru
     }
   }
   jpeg_finish_decompress(&info);
-  return true;
+  return Outcome::kDecoded;
 }
 
 }  // namespace
 
-Picture ReadJpegPicture(const std::string& path, int min_side) {
-  std::unique_ptr<FILE, FileCloser> file(fopen(path.c_str(), "rb"));
-  if (!file) throw ImportError(path + ": cannot read the file: " + strerror(errno), true);
+Picture ReadJpegPicture(const std::string& path, std::string_view bytes, int min_side) {
   ErrorManager errors{};
   jpeg_decompress_struct info{};
   Picture picture;
-  std::string limit;
-  bool decoded = Decode(file.get(), min_side, errors, info, picture, limit);
+  const Outcome outcome = Decode(bytes, min_side, errors, info, picture);
   jpeg_destroy_decompress(&info);
-  if (!limit.empty())
-    throw ImportError(path + ": the picture is " + limit + "; at most " +
-                      std::to_string(kMaxPictureSide) + " pixels a side are read");
-  if (!decoded) throw ImportError(path + ": the JPEG picture is broken (" + errors.message + ")");
-  return picture;
+  switch (outcome) {
+    case Outcome::kDecoded:
+      return picture;
+    case Outcome::kTooLarge:
+      RefuseSize(path, picture.file_width, picture.file_height);
+    case Outcome::kCutOff:
+      throw ImportError(path + ": the JPEG picture is broken (" + std::to_string(bytes.size()) +
+                        " bytes cannot hold a " + std::to_string(picture.file_width) + "x" +
+                        std::to_string(picture.file_height) + " picture: the file is cut off)");
+    case Outcome::kBroken:
+      break;
+  }
+  throw ImportError(path + ": the JPEG picture is broken (" + errors.message + ")");
 }
 
 }  // namespace logo_import

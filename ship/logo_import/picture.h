@@ -32,9 +32,11 @@ class ImportError : public std::runtime_error {
   bool unreadable_;
 };
 
-// Pictures larger than this on either side are refused before they are
-// decoded: a logo needs only 203x88, and a hostile header may claim anything.
+// Pictures larger than this on either side, or in all, are refused before
+// they are decoded: a logo needs only 203x88, and a hostile header may claim
+// anything. Files larger than this are refused before they are read.
 inline constexpr int kMaxPictureSide = 16384;
-inline constexpr int64_t kMaxPicturePixels = 64 * 1024 * 1024;
+inline constexpr int64_t kMaxPicturePixels = 64 * 1000 * 1000;
+inline constexpr int64_t kMaxPictureFileBytes = 64 * 1024 * 1024;
 
 }  // namespace logo_import

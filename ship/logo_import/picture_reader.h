@@ -1,8 +1,12 @@
 // Reads a PNG or a JPEG (told apart by their first bytes, not by the name)
-// of any colour type into RGBA, with the EXIF orientation it carries.
+// of any colour type into RGBA, with the EXIF orientation it carries. The
+// file is untrusted: only a regular file is read, and only up to a size;
+// each decoder checks the size its header claims against the limits and
+// against what a file of this length can hold before it decodes.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ship/logo_import/picture.h"
 
@@ -14,8 +18,14 @@ namespace logo_import {
 // pixels: a photograph of 12 megapixels made into a logo needs far fewer.
 Picture ReadPicture(const std::string& path, int min_side);
 
-// The decoders behind ReadPicture, for a file already known to be of their kind.
-Picture ReadPngPicture(const std::string& path);
-Picture ReadJpegPicture(const std::string& path, int min_side);
+// The decoders behind ReadPicture, for a file's bytes already known to be of
+// their kind; path names the file in messages.
+Picture ReadPngPicture(const std::string& path, std::string_view bytes);
+Picture ReadJpegPicture(const std::string& path, std::string_view bytes, int min_side);
+
+// The refusal of a picture whose header claims more than the limits allow.
+[[noreturn]] void RefuseSize(const std::string& path, int64_t width, int64_t height);
+// Whether a picture of this size is within the limits.
+bool SizeWithinLimits(int64_t width, int64_t height);
 
 }  // namespace logo_import

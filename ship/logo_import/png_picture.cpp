@@ -4,7 +4,6 @@
 // for it.
 #include <png.h>
 
-#include <fstream>
 #include <memory>
 
 #include "ship/logo_import/exif_orientation.h"
@@ -21,45 +20,58 @@ uint32_t BigEndian(const unsigned char* bytes) {
 // The orientation in the file's eXIf chunk (a TIFF structure, as in a JPEG's
 // APP1 after its "Exif\0\0"), or 1. Reads chunk headers up to the first
 // IDAT; libpng checks the file itself.
-int PngOrientation(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  file.seekg(8);  // the signature
-  unsigned char head[8];
-  while (file.read(reinterpret_cast<char*>(head), sizeof head)) {
-    const uint32_t length = BigEndian(head);
-    const std::string type(reinterpret_cast<char*>(head + 4), 4);
+int PngOrientation(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (size_t at = 8; at + 8 <= bytes.size();) {
+    const uint32_t length = BigEndian(data + at);
+    const std::string_view type = bytes.substr(at + 4, 4);
     if (type == "IDAT" || length > 0x10000) return 1;  // EXIF lives in one 64 KB block
     if (type == "eXIf") {
+      if (bytes.size() - at - 8 < length) return 1;
       std::vector<uint8_t> exif{'E', 'x', 'i', 'f', 0, 0};
-      exif.resize(6 + length);
-      if (!file.read(reinterpret_cast<char*>(&exif[6]), length)) return 1;
+      exif.insert(exif.end(), data + at + 8, data + at + 8 + length);
       return ExifOrientation(exif.data(), exif.size());
     }
-    file.seekg(length + 4, std::ios::cur);  // the data and its CRC
+    at += 12 + length;  // the length, type, data and CRC
   }
   return 1;
 }
 
+// The bytes of image data a picture of the size and format in the header
+// (IHDR) holds before compression: every row with its filter byte.
+int64_t RawBytes(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const int64_t width = BigEndian(data + 16), height = BigEndian(data + 20);
+  const int depth = data[24], colour_type = data[25];
+  const int channels = colour_type == 2 ? 3 : colour_type == 4 ? 2 : colour_type == 6 ? 4 : 1;
+  return height * (1 + (width * channels * depth + 7) / 8);
+}
+
+// Deflate packs at most 258 bytes into two bits, so compressed data never
+// holds more than 1032 times its size; a file far shorter than that for the
+// size its header claims is cut off or lies.
+constexpr int64_t kMaxInflation = 1032;
+
 }  // namespace
 
-Picture ReadPngPicture(const std::string& path) {
+Picture ReadPngPicture(const std::string& path, std::string_view bytes) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   std::unique_ptr<png_image, void (*)(png_image*)> guard(&image, png_image_free);
-  if (!png_image_begin_read_from_file(&image, path.c_str()))
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
     throw ImportError(path + ": not a readable PNG picture (" + image.message + ")");
-  if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide ||
-      image.height > kMaxPictureSide || int64_t{image.width} * image.height > kMaxPicturePixels)
-    throw ImportError(path + ": the picture is " + std::to_string(image.width) + "x" +
-                      std::to_string(image.height) + "; at most " +
-                      std::to_string(kMaxPictureSide) + " pixels a side are read");
+  if (!SizeWithinLimits(image.width, image.height)) RefuseSize(path, image.width, image.height);
+  if (RawBytes(bytes) > kMaxInflation * static_cast<int64_t>(bytes.size()))
+    throw ImportError(path + ": the PNG picture is broken (" + std::to_string(bytes.size()) +
+                      " bytes cannot hold a " + std::to_string(image.width) + "x" +
+                      std::to_string(image.height) + " picture: the file is cut off)");
   image.format = PNG_FORMAT_RGBA;
   Picture picture;
   picture.width = static_cast<int>(image.width);
   picture.height = static_cast<int>(image.height);
   picture.file_width = picture.width;
   picture.file_height = picture.height;
-  picture.orientation = PngOrientation(path);
+  picture.orientation = PngOrientation(bytes);
   picture.rgba.resize(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr))
     throw ImportError(path + ": the PNG picture is broken (" + image.message + ")");

@@ -3,6 +3,7 @@
 #include "ship/logo_import/import_logo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -183,13 +184,18 @@ TEST(LogoImport, UnreadablePicturesNameTheFile) {
   std::ofstream{dir / "empty.png"};
   testpictures::WritePngClaimingSize(dir / "huge.png", 100000, 100000);
   std::filesystem::create_directory(dir / "folder.png");
-  // A JPEG cut in half still decodes (libjpeg fills the rest grey), so a
-  // broken JPEG is its header alone.
-  {
-    std::ifstream in(dir / "good.jpg", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::ofstream(dir / "header.jpg", std::ios::binary) << bytes.substr(0, 40);
-  }
+  truncate("good.jpg", "half.jpg");
+  // Hostile pictures: each is refused at once, before the work or memory its
+  // header asks for is spent.
+  testpictures::WritePngClaimingSize(dir / "claims.png", 8000, 8000);
+  testpictures::WritePngClaimingSize(dir / "8192.png", 8192, 8192);
+  testpictures::WriteJpegClaimingSize(dir / "claims.jpg", 16000, 4000);
+  testpictures::WriteJpegClaimingSize(dir / "16384.jpg", 16384, 4096);
+  testpictures::WriteJpegOfManyScans(dir / "scans.jpg");
+  testpictures::WriteJpegRepeatingItsLastScan(dir / "repeats.jpg", 7000);
+  mkfifo((dir / "pipe.png").c_str(), 0600);
+  std::ofstream(dir / "big.png") << "\x89PNG\r\n\x1a\n";
+  std::filesystem::resize_file(dir / "big.png", 65 << 20);  // sparse
   using logo_import::ImportStatus;
   const struct {
     const char* name;
@@ -200,9 +206,22 @@ TEST(LogoImport, UnreadablePicturesNameTheFile) {
       {"noise.png", ImportStatus::kUnusable, "not a PNG or JPEG picture"},
       {"empty.png", ImportStatus::kUnusable, "too short"},
       {"half.png", ImportStatus::kUnusable, "broken"},
-      {"header.jpg", ImportStatus::kUnusable, "broken"},
+      {"half.jpg", ImportStatus::kUnusable, "broken (Premature end of JPEG file)"},
       {"huge.png", ImportStatus::kUnusable, "100000x100000"},
       {"folder.png", ImportStatus::kUnreadable, "cannot read the file"},
+      {"claims.png", ImportStatus::kUnusable,
+       "cannot hold a 8000x8000 picture: the file is cut off"},
+      {"8192.png", ImportStatus::kUnusable,
+       "8192x8192; at most 16384 pixels a side and 64 million in all"},
+      {"claims.jpg", ImportStatus::kUnusable,
+       "cannot hold a 16000x4000 picture: the file is cut off"},
+      {"16384.jpg", ImportStatus::kUnusable,
+       "16384x4096; at most 16384 pixels a side and 64 million in all"},
+      {"scans.jpg", ImportStatus::kUnusable, "broken (more than 100 scans)"},
+      {"repeats.jpg", ImportStatus::kUnusable, "broken (Inconsistent progression sequence"},
+      {"pipe.png", ImportStatus::kUnusable, "a pipe, not a picture"},
+      {"big.png", ImportStatus::kUnusable,
+       "the file is 68157440 bytes; a picture file holds at most 64 MiB"},
   };
   for (const auto& c : cases) {
     logo_import::ImportedLogo logo;

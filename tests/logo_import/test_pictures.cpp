@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -157,6 +158,87 @@ void WritePngClaimingSize(const std::string& path, uint32_t width, uint32_t heig
   put32(file, 0);
   file.write("IDAT", 4);
   put32(file, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4)));
+}
+
+namespace {
+
+// A grey gradient as a progressive JPEG in memory; with ac_bands, a scan
+// script of its own: the DC, then each of the 63 AC coefficients in a first
+// scan and a refinement scan of its own (127 scans, a valid progression).
+std::string ProgressiveJpeg(int width, int height, bool ac_bands) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  jpeg_simple_progression(&info);
+  std::vector<jpeg_scan_info> scans(1, jpeg_scan_info{1, {0}, 0, 0, 0, 0});
+  for (int k = 1; k < 64; ++k) {
+    scans.push_back({1, {0}, k, k, 0, 1});
+    scans.push_back({1, {0}, k, k, 1, 0});
+  }
+  if (ac_bands) {
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
+  }
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(width);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) row[x] = static_cast<uint8_t>((x + y) * 255 / (width + height));
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<char*>(buffer), size);
+  free(buffer);
+  return bytes;
+}
+
+// Where the scans start: each start-of-scan marker's offset in a JPEG file.
+std::vector<size_t> ScanStarts(const std::string& jpeg) {
+  std::vector<size_t> starts;
+  for (size_t at = jpeg.find("\xff\xda"); at != std::string::npos;
+       at = jpeg.find("\xff\xda", at + 2))
+    starts.push_back(at);
+  return starts;
+}
+
+void Save(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+void WriteJpegClaimingSize(const std::string& path, uint16_t width, uint16_t height) {
+  std::string jpeg = ProgressiveJpeg(16, 16, false);
+  const size_t frame = jpeg.find("\xff\xc2");  // SOF2: length, precision, height, width
+  jpeg[frame + 5] = static_cast<char>(height >> 8);
+  jpeg[frame + 6] = static_cast<char>(height & 0xFF);
+  jpeg[frame + 7] = static_cast<char>(width >> 8);
+  jpeg[frame + 8] = static_cast<char>(width & 0xFF);
+  const size_t scan = ScanStarts(jpeg).front();
+  const size_t header = 2 + (uint8_t(jpeg[scan + 2]) << 8 | uint8_t(jpeg[scan + 3]));
+  Save(path, jpeg.substr(0, scan + header));
+}
+
+void WriteJpegOfManyScans(const std::string& path) {
+  Save(path, ProgressiveJpeg(64, 64, true));
+}
+
+void WriteJpegRepeatingItsLastScan(const std::string& path, int times) {
+  const std::string jpeg = ProgressiveJpeg(64, 64, false);
+  const size_t last = ScanStarts(jpeg).back(), end = jpeg.size() - 2;  // before EOI
+  std::string repeated = jpeg.substr(0, end);
+  for (int i = 0; i < times; ++i) repeated += jpeg.substr(last, end - last);
+  Save(path, repeated + jpeg.substr(end));
 }
 
 }  // namespace testpictures

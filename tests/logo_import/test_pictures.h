@@ -29,4 +29,11 @@ void WritePng(const std::string& path, const Scene& scene, int width, int height
 // A PNG whose header claims width x height, followed by an empty IDAT chunk.
 void WritePngClaimingSize(const std::string& path, uint32_t width, uint32_t height);
 
+// Hostile JPEGs: a progressive JPEG's header claiming width x height, cut
+// off after its first scan's header; a valid progression of 127 scans; a
+// progressive JPEG whose last scan comes again times times.
+void WriteJpegClaimingSize(const std::string& path, uint16_t width, uint16_t height);
+void WriteJpegOfManyScans(const std::string& path);
+void WriteJpegRepeatingItsLastScan(const std::string& path, int times);
+
 }  // namespace testpictures
