@@ -11,7 +11,7 @@ namespace {
 
 // A DOS executable fits in conventional memory; anything larger is not one.
 constexpr TemplateKind kExeTemplate{
-    640 * 1024,
+    640 * 1024, "the viewer's DOS executable",
     "the viewer's DOS executable is not there (build it, reinstall, or name it with "
     "--exe-template)",
     "not the viewer's executable (larger than a DOS program can be)"};

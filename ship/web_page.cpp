@@ -9,7 +9,7 @@ namespace ship {
 namespace {
 
 constexpr TemplateKind kPageTemplate{
-    16 * 1024 * 1024,
+    16 * 1024 * 1024, "the page template",
     "the page template is not there (build the web page with emscripten, reinstall, or name "
     "it with --page-template)",
     "refused as the page template: larger than a page template can be"};

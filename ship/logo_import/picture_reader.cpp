@@ -1,61 +1,34 @@
 #include "ship/logo_import/picture_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "ship/regular_file.h"
 
 namespace logo_import {
 
 namespace {
 
-[[noreturn]] void Unreadable(const std::string& path) {
-  throw ImportError(path + ": cannot read the file: " + strerror(errno), true);
-}
-
-const char* KindOf(mode_t mode) {
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
-}
-
-// A descriptor closed when it goes out of scope.
-struct OpenFile {
-  int fd;
-  ~OpenFile() {
-    if (fd >= 0) close(fd);
-  }
-};
-
 // The file as it is when opened, when it is a regular file within the size
-// limit. Opened without waiting, so that a pipe is refused, not waited on.
+// limit.
 std::string ReadFile(const std::string& path) {
-  const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  struct stat status;
-  if (file.fd < 0 || fstat(file.fd, &status) != 0) Unreadable(path);
-  if (S_ISDIR(status.st_mode)) {
-    errno = EISDIR;
-    Unreadable(path);
+  ship::RegularFile file = ship::ReadRegularFile(path, kMaxPictureFileBytes);
+  switch (file.outcome) {
+    case ship::ReadOutcome::kRead:
+      break;
+    case ship::ReadOutcome::kNotAFile:
+      if (file.kind != "a folder") throw ImportError(path + ": " + file.kind + ", not a picture");
+      file.error_number = EISDIR;
+      [[fallthrough]];
+    case ship::ReadOutcome::kMissing:
+    case ship::ReadOutcome::kFailed:
+      throw ImportError(path + ": cannot read the file: " + strerror(file.error_number), true);
+    case ship::ReadOutcome::kTooLarge:
+      throw ImportError(path + ": the file is " + std::to_string(file.size) +
+                        " bytes; a picture file holds at most " +
+                        std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
   }
-  if (!S_ISREG(status.st_mode))
-    throw ImportError(path + ": " + KindOf(status.st_mode) + ", not a picture");
-  if (status.st_size > kMaxPictureFileBytes)
-    throw ImportError(path + ": the file is " + std::to_string(status.st_size) +
-                      " bytes; a picture file holds at most " +
-                      std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
-  std::string bytes(static_cast<size_t>(status.st_size), '\0');
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = read(file.fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0) Unreadable(path);
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  bytes.resize(got);
-  return bytes;
+  return std::move(file.bytes);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // into its web page from their templates, by contentc alone (no compiler on
 // PATH), all or nothing, and templates that are not the viewer's refused.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,7 @@ TEST_F(Shipping, ForeignOrBrokenTemplatesAreRefusedAndNothingIsWritten) {
   std::ofstream(dir_ / "OLD.EXE") << "an earlier executable";
   fs::create_directory(dir_ / "web");
   std::ofstream(dir_ / "web/.infoview-web") << "not quite the marker";
+  mkfifo((dir_ / "pipe").c_str(), 0600);  // read, it would wait for a writer
   const struct {
     std::vector<std::string> args;
     const char* message;
@@ -85,6 +87,9 @@ TEST_F(Shipping, ForeignOrBrokenTemplatesAreRefusedAndNothingIsWritten) {
       {{"--exe", dir_ / "OLD.EXE", "--exe-template", dir_ / "missing.exe"}, "is not there"},
       {{"--web", dir_ / "new", "--page-template", dir_ / "page.html"}, "refused as the page"},
       {{"--web", dir_ / "new", "--page-template", dir_ / "missing.html"}, "is not there"},
+      {{"--exe", dir_ / "OLD.EXE", "--exe-template", dir_ / "pipe"},
+       "pipe: a pipe, not the viewer's DOS executable"},
+      {{"--web", dir_ / "new", "--page-template", dir_ / "bin"}, "bin: a folder, not the page"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args{dir_ / "pack"};
@@ -109,7 +114,7 @@ TEST_F(Shipping, ForeignOrBrokenTemplatesAreRefusedAndNothingIsWritten) {
   std::vector<std::string> left = dir_.Files();
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"OLD.EXE", "bin", "cut.exe", "pack", "page.html",
-                                            "text.exe", "web"}));
+                                            "pipe", "text.exe", "web"}));
 }
 
 TEST_F(Shipping, WebFolderIsWrittenWholeAndReplacesOnlyItsOwnKind) {

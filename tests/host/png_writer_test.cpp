@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "tests/host/test_frame.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace host {
@@ -91,6 +92,18 @@ TEST(PngWriter, UnwritableFolderGivesOneLineNamingTheFileAndLeavesNothing) {
 
   EXPECT_FALSE(SaveIndexedPng(frame.View(), dir / "", error));  // a folder, not a file
   EXPECT_EQ(error, "cannot write " + dir / "" + ": Is a directory");
+}
+
+TEST(PngWriter, AFullDiskIsOneReasonAndNothingElseOnStandardError) {
+  testsupport::SmallDisk disk(64);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why_not();
+  disk.Leave(0);
+  TestFrame frame(320, 200);
+  std::string error;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(SaveIndexedPng(frame.View(), disk / "shot.png", error));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(error, "cannot write " + disk / "shot.png" + ": No space left on device");
 }
 
 }  // namespace
