@@ -46,7 +46,10 @@ void RefuseSize(const std::string& path, int64_t width, int64_t height) {
 }
 
 Picture ReadPicture(const std::string& path, int min_side) {
-  const std::string bytes = ReadFile(path);
+  return DecodePicture(path, ReadFile(path), min_side);
+}
+
+Picture DecodePicture(const std::string& path, std::string_view bytes, int min_side) {
   if (bytes.size() < 8) throw ImportError(path + ": the file is too short for a picture");
   if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return ReadPngPicture(path, bytes);
   if (bytes.starts_with("\xff\xd8\xff")) return ReadJpegPicture(path, bytes, min_side);

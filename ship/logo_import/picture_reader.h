@@ -18,6 +18,9 @@ namespace logo_import {
 // pixels: a photograph of 12 megapixels made into a logo needs far fewer.
 Picture ReadPicture(const std::string& path, int min_side);
 
+// ReadPicture for a file's bytes already read; path names it in messages.
+Picture DecodePicture(const std::string& path, std::string_view bytes, int min_side);
+
 // The decoders behind ReadPicture, for a file's bytes already known to be of
 // their kind; path names the file in messages.
 Picture ReadPngPicture(const std::string& path, std::string_view bytes);

@@ -1,7 +1,7 @@
 // PNG through libpng's simplified API, which turns every colour type and
 // depth (palette, grey, 16-bit, tRNS) into 8-bit RGBA. The simplified API
-// skips the eXIf chunk, so the chunks before the image data are walked here
-// for it.
+// skips the eXIf chunk and sets no bounds of libpng's own, so the chunks
+// before the image data are walked here for it and checked against the file.
 #include <png.h>
 
 #include <memory>
@@ -17,24 +17,34 @@ uint32_t BigEndian(const unsigned char* bytes) {
   return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
-// The orientation in the file's eXIf chunk (a TIFF structure, as in a JPEG's
-// APP1 after its "Exif\0\0"), or 1. Reads chunk headers up to the first
-// IDAT; libpng checks the file itself.
-int PngOrientation(std::string_view bytes) {
+// What the chunks before the image data say: whether each lies within the
+// file (libpng takes an ancillary chunk's length at its word and allocates
+// it), and the orientation in the eXIf chunk (a TIFF structure, as in a
+// JPEG's APP1 after its "Exif\0\0"), or 1.
+struct Chunks {
+  bool within_file = true;
+  int orientation = 1;
+};
+
+Chunks WalkChunks(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  Chunks chunks;
   for (size_t at = 8; at + 8 <= bytes.size();) {
     const uint32_t length = BigEndian(data + at);
     const std::string_view type = bytes.substr(at + 4, 4);
-    if (type == "IDAT" || length > 0x10000) return 1;  // EXIF lives in one 64 KB block
-    if (type == "eXIf") {
-      if (bytes.size() - at - 8 < length) return 1;
+    if (bytes.size() - at - 8 < length) {
+      chunks.within_file = false;
+      break;
+    }
+    if (type == "IDAT") break;
+    if (type == "eXIf" && length <= 0x10000) {  // EXIF lives in one 64 KB block
       std::vector<uint8_t> exif{'E', 'x', 'i', 'f', 0, 0};
       exif.insert(exif.end(), data + at + 8, data + at + 8 + length);
-      return ExifOrientation(exif.data(), exif.size());
+      chunks.orientation = ExifOrientation(exif.data(), exif.size());
     }
-    at += 12 + length;  // the length, type, data and CRC
+    at += 12 + size_t{length};  // the length, type, data and CRC
   }
-  return 1;
+  return chunks;
 }
 
 // The bytes of image data a picture of the size and format in the header
@@ -55,6 +65,9 @@ constexpr int64_t kMaxInflation = 1032;
 }  // namespace
 
 Picture ReadPngPicture(const std::string& path, std::string_view bytes) {
+  const Chunks chunks = WalkChunks(bytes);
+  if (!chunks.within_file)
+    throw ImportError(path + ": the PNG picture is broken (a chunk runs past the end of the file)");
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   std::unique_ptr<png_image, void (*)(png_image*)> guard(&image, png_image_free);
@@ -71,7 +84,7 @@ Picture ReadPngPicture(const std::string& path, std::string_view bytes) {
   picture.height = static_cast<int>(image.height);
   picture.file_width = picture.width;
   picture.file_height = picture.height;
-  picture.orientation = PngOrientation(bytes);
+  picture.orientation = chunks.orientation;
   picture.rgba.resize(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr))
     throw ImportError(path + ": the PNG picture is broken (" + image.message + ")");

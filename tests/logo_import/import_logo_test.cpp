@@ -185,6 +185,14 @@ TEST(LogoImport, UnreadablePicturesNameTheFile) {
   testpictures::WritePngClaimingSize(dir / "huge.png", 100000, 100000);
   std::filesystem::create_directory(dir / "folder.png");
   truncate("good.jpg", "half.jpg");
+  {
+    // An eXIf chunk after the header that claims 1.2 GB: libpng would
+    // allocate it.
+    std::ifstream in(dir / "good.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    bytes.insert(33, std::string("IDATeXIf") + std::string(8, '\0'));
+    std::ofstream(dir / "exif.png", std::ios::binary) << bytes;
+  }
   // Hostile pictures: each is refused at once, before the work or memory its
   // header asks for is spent.
   testpictures::WritePngClaimingSize(dir / "claims.png", 8000, 8000);
@@ -222,6 +230,7 @@ TEST(LogoImport, UnreadablePicturesNameTheFile) {
       {"pipe.png", ImportStatus::kUnusable, "a pipe, not a picture"},
       {"big.png", ImportStatus::kUnusable,
        "the file is 68157440 bytes; a picture file holds at most 64 MiB"},
+      {"exif.png", ImportStatus::kUnusable, "broken (a chunk runs past the end of the file)"},
   };
   for (const auto& c : cases) {
     logo_import::ImportedLogo logo;

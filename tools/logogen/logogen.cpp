@@ -20,8 +20,8 @@
 #include <random>
 #include <vector>
 
-#include "pack/dac_colour.h"
 #include "host/capture/png_encoder.h"
+#include "pack/dac_colour.h"
 #include "pack/indexed_png.h"
 #include "pack/logo_rules.h"
 
