@@ -233,8 +233,8 @@ void WriteJpegOfManyScans(const std::string& path) {
   Save(path, ProgressiveJpeg(64, 64, true));
 }
 
-void WriteJpegRepeatingItsLastScan(const std::string& path, int times) {
-  const std::string jpeg = ProgressiveJpeg(64, 64, false);
+void WriteJpegRepeatingItsLastScan(const std::string& path, int times, int side) {
+  const std::string jpeg = ProgressiveJpeg(side, side, false);
   const size_t last = ScanStarts(jpeg).back(), end = jpeg.size() - 2;  // before EOI
   std::string repeated = jpeg.substr(0, end);
   for (int i = 0; i < times; ++i) repeated += jpeg.substr(last, end - last);

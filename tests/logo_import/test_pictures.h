@@ -31,9 +31,10 @@ void WritePngClaimingSize(const std::string& path, uint32_t width, uint32_t heig
 
 // Hostile JPEGs: a progressive JPEG's header claiming width x height, cut
 // off after its first scan's header; a valid progression of 127 scans; a
-// progressive JPEG whose last scan comes again times times.
+// progressive JPEG of side x side pixels whose last scan comes again times
+// times.
 void WriteJpegClaimingSize(const std::string& path, uint16_t width, uint16_t height);
 void WriteJpegOfManyScans(const std::string& path);
-void WriteJpegRepeatingItsLastScan(const std::string& path, int times);
+void WriteJpegRepeatingItsLastScan(const std::string& path, int times, int side = 64);
 
 }  // namespace testpictures
