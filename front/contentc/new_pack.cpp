@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "host/output/output_file.h"
 #include "pack/built_in.h"
 #include "pack/compile.h"
 
@@ -67,10 +68,16 @@ bool MoveInto(const fs::path& from, const fs::path& to, std::string& error) {
 bool WriteStarterPack(const fs::path& folder, std::string& error) {
   std::error_code failure;
   const fs::file_status status = fs::symlink_status(folder, failure);
-  if (fs::exists(status) && !(fs::is_directory(status) && fs::is_empty(folder, failure))) {
-    error = folder.string() + " exists and is not an empty folder; a new pack needs a new folder";
+  if (fs::exists(status) && !fs::is_directory(status)) {
+    error = folder.string() + " is a file; a new pack needs a new folder";
     return false;
   }
+  if (fs::exists(status) && !fs::is_empty(folder, failure)) {
+    error = folder.string() + " is a folder that holds files; a new pack needs a new folder";
+    return false;
+  }
+  // The folder itself is made, not the folders on the way to it.
+  if (!fs::exists(status) && !host::FolderOfOutputExists(folder.string(), error)) return false;
 
   const fs::path absolute = fs::absolute(folder, failure).lexically_normal();
   const fs::path target = absolute.has_filename() ? absolute : absolute.parent_path();

@@ -75,6 +75,10 @@ std::optional<Target> Classify(const std::string& path, std::string& error) {
     }
     std::optional<std::string> end = EndOfLinks(path, error);
     if (!end) return std::nullopt;
+    if (!FolderOfOutputExists(*end, error)) {
+      if (*end != path) error = Refusal(path, ENOENT);  // a link into a missing folder
+      return std::nullopt;
+    }
     return Target{Kind::kRegular, std::move(*end), NewFileMode()};
   }
   if (S_ISDIR(status.st_mode)) {
@@ -134,6 +138,14 @@ std::FILE* OpenStream(const std::string& path) {
 
 std::string WriteError(const std::string& path) {
   return "cannot write " + path + ": " + std::strerror(errno);
+}
+
+bool FolderOfOutputExists(const std::string& path, std::string& error) {
+  const fs::path folder = fs::path(path).parent_path();
+  struct stat status;
+  if (folder.empty() || stat(folder.c_str(), &status) == 0 || errno != ENOENT) return true;
+  error = "cannot write " + path + ": the folder " + folder.string() + " does not exist";
+  return false;
 }
 
 std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, std::string& error) {

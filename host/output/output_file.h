@@ -11,6 +11,8 @@
 //   place as a stream, which cannot be all-or-nothing. Opening a pipe waits
 //   for a reader, as any Unix tool does.
 // - a folder: refused.
+// No folder is made on the way to an output: one whose folder does not exist
+// is refused, naming the folder.
 #pragma once
 
 #include <cstdio>
@@ -59,5 +61,9 @@ bool CheckWritable(const std::string& path, std::string& error);
 
 // The one-line reason for a failed write of path, from errno.
 std::string WriteError(const std::string& path);
+
+// Whether the folder an output at path goes into exists; when it does not,
+// false with the one-line reason naming it.
+bool FolderOfOutputExists(const std::string& path, std::string& error);
 
 }  // namespace host

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <set>
 
+#include "host/output/output_file.h"
+
 namespace host {
 namespace {
 
@@ -118,6 +120,7 @@ std::unique_ptr<OutputFolder> OutputFolder::Prepare(const fs::path& path,
     return fail("it exists and is not an earlier output of this command (no " + marker.first +
                 " in it); remove it or name another folder");
   if (!replacing && errno != ENOENT) return fail(std::strerror(errno));
+  if (!replacing && !FolderOfOutputExists(path.string(), error)) return nullptr;
   // Replacing the folder would delete what the author put in it.
   if (replacing) {
     int count = 0;

@@ -189,12 +189,15 @@ TEST_F(ContentcRun, CheckNotesACopyOfTheEarlierBuiltInFont) {
   EXPECT_EQ(errors_.str(), "");
 }
 
-TEST_F(ContentcRun, NewRefusesAFolderThatHoldsFiles) {
+TEST_F(ContentcRun, NewRefusesAFolderThatHoldsFilesAndAFile) {
   EXPECT_EQ(Run({"--new", (root_ / "src").string()}), host::kExitCannotWrite);
-  EXPECT_NE(errors_.str().find("exists and is not an empty folder"), std::string::npos);
+  EXPECT_EQ(errors_.str(), "contentc: " + (root_ / "src").string() +
+                               " is a folder that holds files; a new pack needs a new folder\n");
   EXPECT_FALSE(fs::exists(root_ / "src/README.txt"));
   std::ofstream(root_ / "file") << "x";
   EXPECT_EQ(Run({"--new", (root_ / "file").string()}), host::kExitCannotWrite);
+  EXPECT_EQ(errors_.str(), "contentc: " + (root_ / "file").string() +
+                               " is a file; a new pack needs a new folder\n");
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(root_), {}).size(), 2u);
 }
 

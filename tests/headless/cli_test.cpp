@@ -117,8 +117,8 @@ TEST(Cli, UnwritableOutputIsNamedBeforeTheRunAndLeavesNothing) {
     EXPECT_EQ(run.exit_code, 73) << output[0];
     const std::string path = output[1].substr(output[1].find(missing));
     const std::string named = path.find('%') == std::string::npos ? path : missing + "/000.png";
-    EXPECT_EQ(run.err,
-              "infoview-headless: cannot write " + named + ": No such file or directory\n");
+    EXPECT_EQ(run.err, "infoview-headless: cannot write " + named + ": the folder " + missing +
+                           " does not exist\n");
   }
   EXPECT_TRUE(dir.Files().empty());
 }

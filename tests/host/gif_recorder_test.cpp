@@ -207,7 +207,8 @@ TEST(GifRecorder, UnwritablePathIsRefusedAndUnfinishedRecordingLeavesNothing) {
   std::string error;
   const std::string missing = dir / "missing/run.gif";
   EXPECT_EQ(GifRecorder::Create(missing, error), nullptr);
-  EXPECT_EQ(error, "cannot write " + missing + ": No such file or directory");
+  EXPECT_EQ(error,
+            "cannot write " + missing + ": the folder " + dir / "missing" + " does not exist");
   {
     std::unique_ptr<GifRecorder> recorder = GifRecorder::Create(dir / "run.gif", error);
     recorder->OnRetrace(0, TestFrame(8, 8).View());

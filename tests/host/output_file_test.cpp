@@ -117,12 +117,12 @@ TEST(OutputFile, AFolderOrAMissingFolderIsRefusedBeforeAndAtTheWrite) {
   fs::create_symlink("folder", dir / "link");
   struct Case {
     std::string path;
-    const char* reason;
+    std::string reason;
   };
   for (const Case& c :
        {Case{dir / "folder", "Is a directory"}, Case{dir / "link", "Is a directory"},
         Case{dir / "folder/", "Is a directory"},
-        Case{dir / "missing/out", "No such file or directory"},
+        Case{dir / "missing/out", "the folder " + dir / "missing" + " does not exist"},
         Case{"", "No such file or directory"}}) {
     SCOPED_TRACE(c.path);
     const std::string expected = "cannot write " + c.path + ": " + c.reason;

@@ -94,8 +94,8 @@ TEST(OutputSet, ASetWithRoomPutsEveryOutputInPlace) {
   ASSERT_TRUE(set.AddFolder(disk / "site", {{"index.html", "page"}}, {".ours", ""}, error))
       << error;
   ASSERT_TRUE(set.Commit(error)) << error;
-  EXPECT_EQ(Names(disk / "."), (std::vector<std::string>{"bin", "bin/font.bin", "site", "site/.ours",
-                                                        "site/index.html"}));
+  EXPECT_EQ(Names(disk / "."), (std::vector<std::string>{"bin", "bin/font.bin", "site",
+                                                         "site/.ours", "site/index.html"}));
 }
 
 }  // namespace

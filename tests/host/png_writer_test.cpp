@@ -87,7 +87,7 @@ TEST(PngWriter, UnwritableFolderGivesOneLineNamingTheFileAndLeavesNothing) {
   std::string error;
   const std::string path = dir / "missing/shot.png";
   EXPECT_FALSE(SaveIndexedPng(frame.View(), path, error));
-  EXPECT_EQ(error, "cannot write " + path + ": No such file or directory");
+  EXPECT_EQ(error, "cannot write " + path + ": the folder " + dir / "missing" + " does not exist");
   EXPECT_TRUE(dir.Files().empty());
 
   EXPECT_FALSE(SaveIndexedPng(frame.View(), dir / "", error));  // a folder, not a file
