@@ -151,7 +151,7 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
        {host::kExitNoPack, "the pack folder is missing or unreadable"},
        {host::kExitNoTemplate, "no usable template for --exe or --web"},
        {host::kExitCannotWrite, "an output cannot be written"}}));
-  host::AddVersionFlag(app);
+  host::AddVersionFlag(app, host::Licence::kGpl3);
   try {
     app.parse(argc, argv);
     if (*import && (*cpp || *bin || *check || *page || options.credits || *exe || *web))

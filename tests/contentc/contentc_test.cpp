@@ -227,7 +227,8 @@ TEST_F(ContentcRun, HelpAndVersionGoToTheOutput) {
     std::string starts;
   } kCases[] = {
       {"--help", "contentc: checks a pack"},
-      {"--version", "contentc " INFOVIEW_VERSION "\n"},
+      {"--version", "contentc " INFOVIEW_VERSION "\nCopyright (c) 2026 the infoview developers.\n"
+                    "GPL-3 licence, as distributed"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Run({c.option}), 0) << c.option;

@@ -89,7 +89,8 @@ TEST(MachineOptions, HelpAndVersionEndWithZeroOnStandardOutput) {
     std::string starts;
   } kCases[] = {
       {"--help", "test\nUsage: infoview [OPTIONS]"},
-      {"--version", "infoview " INFOVIEW_VERSION "\nCopyright"},
+      {"--version",
+       "infoview " INFOVIEW_VERSION "\nCopyright (c) 2026 the infoview developers.\nMIT licence"},
   };
   for (const auto& c : kCases) {
     testing::internal::CaptureStdout();
