@@ -8,6 +8,29 @@ namespace {
 
 constexpr char kGenerator[] = "<meta name=\"generator\" content=\"infoview page template 1\">";
 constexpr char kTablesPlace[] = "INFOVIEW-PACK-TABLES";
+// The viewer's own title, which a pack's page replaces with the pack's.
+constexpr char kTitle[] = "<title>infoview</title>";
+
+// Text as HTML shows it literally: a pack's title is no markup.
+std::string HtmlText(const std::string& text) {
+  std::string html;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        html += "&amp;";
+        break;
+      case '<':
+        html += "&lt;";
+        break;
+      case '>':
+        html += "&gt;";
+        break;
+      default:
+        html += c;
+    }
+  }
+  return html;
+}
 
 std::string Base64(const std::vector<uint8_t>& bytes) {
   static constexpr char kDigits[] =
@@ -35,9 +58,12 @@ std::string CheckPageTemplate(const std::string& text) {
   return "";
 }
 
-std::string FillPageTemplate(std::string text, const pack::Tables& tables) {
-  return text.replace(text.find(kTablesPlace), sizeof kTablesPlace - 1,
-                      Base64(pack::TableBlock(tables)));
+std::string FillPageTemplate(std::string text, const pack::Tables& tables,
+                             const std::string& title) {
+  text.replace(text.find(kTablesPlace), sizeof kTablesPlace - 1, Base64(pack::TableBlock(tables)));
+  if (const size_t at = text.find(kTitle); at != std::string::npos)
+    text.replace(at, sizeof kTitle - 1, "<title>" + HtmlText(title) + "</title>");
+  return text;
 }
 
 }  // namespace ship

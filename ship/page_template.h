@@ -22,7 +22,8 @@ inline constexpr char kPageFolderMarkerText[] =
 std::string CheckPageTemplate(const std::string& text);
 
 // The page for tables: the template with the table segment in its place, as
-// base64. text must have passed the check.
-std::string FillPageTemplate(std::string text, const pack::Tables& tables);
+// base64, and the page titled title. text must have passed the check.
+std::string FillPageTemplate(std::string text, const pack::Tables& tables,
+                             const std::string& title);
 
 }  // namespace ship

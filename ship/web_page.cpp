@@ -2,6 +2,7 @@
 
 #include "host/cli/data_folder.h"
 #include "ship/page_template.h"
+#include "ship/page_title.h"
 #include "ship/template_file.h"
 
 namespace ship {
@@ -21,15 +22,15 @@ std::filesystem::path DefaultPageTemplate() {
   return host::DataFolder().value_or("share/infoview") / "page-template.html";
 }
 
-bool PackPage(const pack::Tables& tables, const std::filesystem::path& template_path,
-              std::string& page, std::string& error) {
+bool PackPage(const pack::Tables& tables, const std::string& pack_name,
+              const std::filesystem::path& template_path, std::string& page, std::string& error) {
   std::string text;
   if (!ReadTemplate(template_path, kPageTemplate, text, error)) return false;
   if (std::string why = CheckPageTemplate(text); !why.empty()) {
     error = template_path.string() + ": refused as the page template: " + why;
     return false;
   }
-  page = FillPageTemplate(std::move(text), tables);
+  page = FillPageTemplate(std::move(text), tables, PageTitle(tables, pack_name));
   return true;
 }
 

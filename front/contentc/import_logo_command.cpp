@@ -100,6 +100,9 @@ int ImportLogoCommand(const LogoImport& request, std::ostream& out, std::ostream
     return host::kExitCannotWrite;
   }
 
+  if (!request.preview.empty())
+    out << "wrote " << pack::ShownText(request.preview)
+        << " (the opening screen with the new logo)\n";
   out << pack::ShownText(request.output) << ": " << pack::kLogoWidth << "x" << pack::kLogoHeight
       << " logo from " << pack::ShownText(request.picture) << " (" << logo.source_width << "x"
       << logo.source_height

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <sstream>
 
 #include "front/contentc/import_logo_command.h"
 #include "front/contentc/new_pack.h"
@@ -17,7 +18,9 @@
 #include "pack/load_pack.h"
 #include "pack/preview.h"
 #include "pack/problem_text.h"
+#include "pack/shown_text.h"
 #include "pack/table_files.h"
+#include "ship/dos_name.h"
 #include "ship/executable.h"
 #include "ship/page_template.h"
 #include "ship/web_page.h"
@@ -26,11 +29,13 @@ namespace contentc {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Options {
   std::string source, cpp, bin_folder, preview, new_pack;
   std::string exe, exe_template, web, page_template;
   int page = 0;
-  bool credits = false, check = false;
+  bool credits = false, check = false, quiet = false;
 };
 
 // A pack made while the built-in font drew placeholders above ASCII holds a
@@ -45,7 +50,34 @@ void NoteEarlierFont(const pack::LoadResult& loaded, std::ostream& errors) {
               "437, stands in\n";
 }
 
-int Compile(const Options& options, std::ostream& errors) {
+// "66,528 bytes"
+std::string Bytes(uintmax_t count) {
+  std::string digits = std::to_string(count);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return digits + (count == 1 ? " byte" : " bytes");
+}
+
+// The pack's name: its folder's, as the author named it.
+std::string PackName(const std::string& source) {
+  std::error_code ignored;
+  fs::path folder = fs::absolute(source, ignored).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  return folder.filename().string();
+}
+
+// A DOS executable whose name DOS cannot take as typed is still written:
+// renaming it is the author's choice.
+void WarnOfDosName(const std::string& exe, std::ostream& errors) {
+  const std::string name = fs::path(exe).filename().string();
+  if (const std::optional<std::string> short_name = ship::DosShortName(name))
+    host::Say(errors, "contentc",
+              "warning: DOS cannot run " + name +
+                  " as typed (it takes names of 8.3 characters from its own set); DOS emulators "
+                  "show it as " +
+                  *short_name);
+}
+
+int Compile(const Options& options, std::ostream& errors, std::ostream& out) {
   pack::LoadResult loaded = pack::LoadPack(options.source);
   if (loaded.status == pack::LoadStatus::kNoFolder) {
     host::Say(errors, "contentc", loaded.error);
@@ -55,13 +87,35 @@ int Compile(const Options& options, std::ostream& errors) {
     errors << line << "\n";
   NoteEarlierFont(loaded, errors);
   if (loaded.status == pack::LoadStatus::kBadPack) return host::kExitBadPack;
-  if (options.check) return 0;
+  if (options.check) {
+    if (!options.quiet) out << pack::ShownText(options.source) << ": no problems\n";
+    return 0;
+  }
 
-  std::vector<pack::TableFile> files =
+  std::vector<pack::TableFile> tables =
       pack::TableFiles(loaded.tables, options.cpp, options.bin_folder);
-  if (!options.preview.empty())
+  // What was written, one line each: a file and its size, or a folder.
+  std::vector<std::string> report;
+  std::vector<pack::TableFile> files;
+  uintmax_t bin_bytes = 0;
+  int bin_count = 0;
+  for (pack::TableFile& file : tables) {
+    if (file.first == fs::path(options.cpp)) {
+      report.push_back(options.cpp + " (" + Bytes(file.second.size()) + ")");
+    } else {
+      bin_bytes += file.second.size();
+      ++bin_count;
+    }
+    files.push_back(std::move(file));
+  }
+  if (!options.bin_folder.empty())
+    report.push_back((fs::path(options.bin_folder) / "").string() + " (" +
+                     std::to_string(bin_count) + " tables, " + Bytes(bin_bytes) + ")");
+  if (!options.preview.empty()) {
     files.push_back({options.preview, host::EncodeIndexedPng(pack::RenderPreview(
                                           loaded.tables, options.page, options.credits))});
+    report.push_back(options.preview + " (" + Bytes(files.back().second.size()) + ")");
+  }
   std::string failure;
   if (!options.exe.empty()) {
     std::string exe;
@@ -73,16 +127,21 @@ int Compile(const Options& options, std::ostream& errors) {
       host::Say(errors, "contentc", failure);
       return host::kExitNoTemplate;
     }
+    report.push_back(options.exe + " (" + Bytes(exe.size()) + ")");
     files.push_back({options.exe, std::move(exe)});
   }
   std::string web_page;
-  if (!options.web.empty() &&
-      !ship::PackPage(loaded.tables,
-                      options.page_template.empty() ? ship::DefaultPageTemplate()
-                                                    : std::filesystem::path(options.page_template),
-                      web_page, failure)) {
-    host::Say(errors, "contentc", failure);
-    return host::kExitNoTemplate;
+  if (!options.web.empty()) {
+    if (!ship::PackPage(loaded.tables, PackName(options.source),
+                        options.page_template.empty()
+                            ? ship::DefaultPageTemplate()
+                            : std::filesystem::path(options.page_template),
+                        web_page, failure)) {
+      host::Say(errors, "contentc", failure);
+      return host::kExitNoTemplate;
+    }
+    report.push_back((fs::path(options.web) / "").string() + " (index.html, " +
+                     Bytes(web_page.size()) + ")");
   }
   // Every output is written whole before any is put in place, so that one
   // that cannot be written leaves every output as it was.
@@ -96,6 +155,9 @@ int Compile(const Options& options, std::ostream& errors) {
     host::Say(errors, "contentc", failure);
     return host::kExitCannotWrite;
   }
+  if (!options.exe.empty()) WarnOfDosName(options.exe, errors);
+  if (!options.quiet)
+    for (const std::string& line : report) out << "wrote " << pack::ShownText(line) << "\n";
   return 0;
 }
 
@@ -111,7 +173,10 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
   auto* source = app.add_option("--source", options.source, "the pack's folder");
   auto* folder =
       app.add_option("dir", options.source, "the pack's folder, as --source")->excludes(source);
-  auto* check = app.add_flag("--check", options.check, "check every rule and write nothing");
+  auto* check = app.add_flag("--check", options.check,
+                             "check every rule and write nothing (says PACK: no problems)");
+  app.add_flag("--quiet", options.quiet,
+               "say nothing on success (what was written, or that --check found no problems)");
   auto* new_pack = app.add_option("--new", options.new_pack,
                                   "write a starter pack into this new (or empty) folder");
   auto* cpp = app.add_option("--cpp", options.cpp, "C++ source of the tables to write");
@@ -169,19 +234,23 @@ int RunContentc(int argc, const char* const* argv, std::ostream& errors, std::os
     return host::kExitUsage;
   }
 
+  std::ostringstream silenced;
+  std::ostream& said = options.quiet ? silenced : out;
   if (!logo.picture.empty()) {
     logo.preview = options.preview;
     logo.source = options.source;
-    return ImportLogoCommand(logo, out, errors);
+    return ImportLogoCommand(logo, said, errors);
   }
   if (!options.new_pack.empty()) {
     if (std::string failure; !WriteStarterPack(options.new_pack, failure)) {
       host::Say(errors, "contentc", failure);
       return host::kExitCannotWrite;
     }
+    said << "wrote " << pack::ShownText((fs::path(options.new_pack) / "").string())
+         << " (a new pack)\n";
     return 0;
   }
-  return Compile(options, errors);
+  return Compile(options, errors, out);
 }
 
 }  // namespace contentc

@@ -27,6 +27,7 @@
 #include "pack/table_files.h"
 #include "ship/exe_template.h"
 #include "ship/page_template.h"
+#include "ship/page_title.h"
 
 namespace {
 
@@ -179,7 +180,10 @@ EMSCRIPTEN_KEEPALIVE int studio_fill_page() {
     SetResult(why);
     return 1;
   }
-  const std::string page = ship::FillPageTemplate(std::move(text), tables);
+  // Titled as contentc titles it; the studio knows no folder for a pack
+  // whose title rows are blank.
+  const std::string page =
+      ship::FillPageTemplate(std::move(text), tables, ship::PageTitle(tables, "infoview"));
   result.clear();
   Put32(result, 2);
   PutBytes(result, ship::kPageFileName);

@@ -80,6 +80,30 @@ TEST_F(ContentcRun, WritesTheSourceAndEveryRawTable) {
     EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file left";
 }
 
+TEST_F(ContentcRun, SaysWhatItDidInOneLineAnOutputAndNothingWhenQuiet) {
+  const std::string src = (root_ / "src").string(), out = (root_ / "out").string();
+  fs::create_directory(root_ / "out");
+  const struct {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {{"--check", src}, src + ": no problems\n"},
+      // The tables' sizes are fixed; a file's is its own.
+      {{src, "--bin-dir", out + "/bin"}, "wrote " + out + "/bin/ (6 tables, 55,160 bytes)\n"},
+      {{"--new", out + "/mypack"}, "wrote " + out + "/mypack/ (a new pack)\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), 0) << errors_.str();
+    EXPECT_EQ(out_.str(), c.said);
+    EXPECT_EQ(errors_.str(), "");
+    fs::remove_all(root_ / "out/mypack");
+    std::vector<std::string> quiet = c.args;
+    quiet.push_back("--quiet");
+    EXPECT_EQ(Run(quiet), 0) << errors_.str();
+    EXPECT_EQ(out_.str(), "");
+  }
+}
+
 TEST_F(ContentcRun, BrokenSourceWritesNothingAndKeepsOldOutputs) {
   ASSERT_EQ(Compile(), 0) << errors_.str();
   fs::path font = root_ / "out/content/font.bin";
