@@ -51,6 +51,8 @@ std::string Footer() {
          "  a key       typed at the script's time: one printable character (K, m, 7),\n"
          "              \\s for a space, or a key by name:\n" +
          keys + "  Example: --keys \"wait:6000 Right wait:4000 Esc\"\n\n" +
+         "With --shot alone (no --keys, --shot-every, --gif, --trace or --max-time), the run ends\n"
+         "after its last shot, with exit code 0.\n\n" +
          host::ExitCodesHelp(codes);
 }
 

@@ -86,7 +86,17 @@ int RunSession(const Options& options) {
   for (const ScriptedKey& key : options.keys.keys) pc.ScheduleKey(key.time_us, key.key);
   pc.SetStopTimeUs(uint64_t{options.max_time_ms} * 1000);
   host::ConsoleEcho echo;
-  ShotTaker shots(options.shots, options.series);
+  // A run that only takes shots ends with its last one: nothing after it
+  // would be seen.
+  const bool shots_only = !options.shots.empty() && !options.series && options.keys.keys.empty() &&
+                          options.gif_path.empty() && options.trace_path.empty() &&
+                          !options.max_time_given;
+  bool all_shots_taken = false;
+  ShotTaker shots(options.shots, options.series, [&] {
+    if (!shots_only) return;
+    all_shots_taken = true;
+    pc.PowerOff();
+  });
   pc.AddObserver(&echo);
   pc.AddObserver(&shots);
   if (recordings.gif != nullptr) pc.AddObserver(recordings.gif.get());
@@ -96,7 +106,7 @@ int RunSession(const Options& options) {
   pc.SetTrace(nullptr);
 
   for (const std::string& warning : shots.Warnings()) Say(warning);
-  if (result.stopped && !options.max_time_given) {
+  if (result.stopped && !options.max_time_given && !all_shots_taken) {
     Say("stopped after " + std::to_string(options.max_time_ms) +
         " ms of virtual time, the default limit (--max-time sets another)");
   }
@@ -105,7 +115,7 @@ int RunSession(const Options& options) {
     Say(shots.error().empty() ? error : shots.error());
     return host::kExitCannotWrite;
   }
-  return result.exit_code;
+  return all_shots_taken ? 0 : result.exit_code;
 }
 
 }  // namespace headless

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@ namespace headless {
 
 class ShotTaker final : public machine::Observer {
  public:
-  ShotTaker(std::vector<Shot> shots, std::optional<ShotSeries> series);
+  // after_last, when given, is called once the last of shots is taken
+  // (never with a series, which has no last shot).
+  ShotTaker(std::vector<Shot> shots, std::optional<ShotSeries> series,
+            std::function<void()> after_last = {});
 
   void OnRetrace(uint64_t time_us, const machine::FrameView& frame) override;
 
@@ -31,6 +35,7 @@ class ShotTaker final : public machine::Observer {
   std::vector<Shot> shots_;  // in time order
   size_t next_shot_ = 0;
   std::optional<ShotSeries> series_;
+  std::function<void()> after_last_;
   unsigned next_in_series_ = 0;
   std::vector<std::string> warnings_;
   std::string error_;

@@ -180,6 +180,19 @@ TEST(Cli, ShotsAreWrittenAndThoseNeverReachedNamed) {
   EXPECT_EQ(dir.Files().size(), 1u);  // no temporary file left
 }
 
+TEST(Cli, ShotsAloneEndTheRunAfterTheLastWithExitCodeZero) {
+  TempDir dir;
+  const RunOutput run =
+      RunHeadless({"--shot", "4500:" + dir / "opening.png", "--shot", "300:" + dir / "a.png"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(Exists(dir / "opening.png"));
+  EXPECT_TRUE(Exists(dir / "a.png"));
+  // With a time limit given, the run goes on to it.
+  const RunOutput limited = RunHeadless({"--shot", "300:" + dir / "b.png", "--max-time", "1000"});
+  EXPECT_EQ(limited.exit_code, 3);
+}
+
 TEST(Cli, ShotSeriesNumbersEveryShotUntilTheRunEnds) {
   TempDir dir;
   const RunOutput run =
