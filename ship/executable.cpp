@@ -1,6 +1,5 @@
 #include "ship/executable.h"
 
-#include "host/cli/data_folder.h"
 #include "pack/table_files.h"
 #include "ship/exe_template.h"
 #include "ship/template_file.h"
@@ -11,19 +10,13 @@ namespace {
 
 // A DOS executable fits in conventional memory; anything larger is not one.
 constexpr TemplateKind kExeTemplate{
-    640 * 1024, "the viewer's DOS executable",
-    "the viewer's DOS executable is not there (build it, reinstall, or name it with "
-    "--exe-template)",
+    640 * 1024, "the viewer's DOS executable", "INFOVIEW.EXE",
+    "build it, reinstall, or name it with --exe-template",
     "not the viewer's executable (larger than a DOS program can be)"};
 
 }  // namespace
 
-std::filesystem::path DefaultExeTemplate() {
-  // Without a data folder, a name that says where it was looked for.
-  return host::DataFolder().value_or("share/infoview") / "INFOVIEW.EXE";
-}
-
-bool PackExecutable(const pack::Tables& tables, const std::filesystem::path& template_path,
+bool PackExecutable(const pack::Tables& tables, std::filesystem::path template_path,
                     std::string& exe, std::string& error) {
   std::string read;
   if (!ReadTemplate(template_path, kExeTemplate, read, error)) return false;

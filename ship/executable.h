@@ -9,14 +9,12 @@
 
 namespace ship {
 
-// INFOVIEW.EXE in the data folder: the build tree's when contentc runs from
-// there, else the installed one.
-std::filesystem::path DefaultExeTemplate();
-
-// The executable's bytes for tables, from the template at template_path;
-// false with a one-line reason naming the template when it is missing or is
-// not the viewer's executable of this version.
-bool PackExecutable(const pack::Tables& tables, const std::filesystem::path& template_path,
+// The executable's bytes for tables, from the template at template_path, or
+// when it is empty from INFOVIEW.EXE in the data folder (the installed one,
+// else the build tree's when contentc runs from there); false with a
+// one-line reason naming the template, or every place looked in, when it is
+// missing or is not the viewer's executable of this version.
+bool PackExecutable(const pack::Tables& tables, std::filesystem::path template_path,
                     std::string& exe, std::string& error);
 
 }  // namespace ship

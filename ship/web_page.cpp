@@ -1,6 +1,5 @@
 #include "ship/web_page.h"
 
-#include "host/cli/data_folder.h"
 #include "ship/page_template.h"
 #include "ship/page_title.h"
 #include "ship/template_file.h"
@@ -10,20 +9,14 @@ namespace ship {
 namespace {
 
 constexpr TemplateKind kPageTemplate{
-    16 * 1024 * 1024, "the page template",
-    "the page template is not there (build the web page with emscripten, reinstall, or name "
-    "it with --page-template)",
+    16 * 1024 * 1024, "the page template", "page-template.html",
+    "build the web page with emscripten, reinstall, or name it with --page-template",
     "refused as the page template: larger than a page template can be"};
 
 }  // namespace
 
-std::filesystem::path DefaultPageTemplate() {
-  // Without a data folder, a name that says where it was looked for.
-  return host::DataFolder().value_or("share/infoview") / "page-template.html";
-}
-
 bool PackPage(const pack::Tables& tables, const std::string& pack_name,
-              const std::filesystem::path& template_path, std::string& page, std::string& error) {
+              std::filesystem::path template_path, std::string& page, std::string& error) {
   std::string text;
   if (!ReadTemplate(template_path, kPageTemplate, text, error)) return false;
   if (std::string why = CheckPageTemplate(text); !why.empty()) {

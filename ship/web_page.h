@@ -9,15 +9,13 @@
 
 namespace ship {
 
-// The template in the data folder: the build tree's when contentc runs from
-// there, else the installed one.
-std::filesystem::path DefaultPageTemplate();
-
 // index.html for tables, titled after the pack (page_title.h; pack_name
-// when page 1's titles are blank), from the template at template_path; false
-// with a one-line reason naming the template when it is missing or not a
-// page template of this version.
+// when page 1's titles are blank), from the template at template_path, or
+// when it is empty from page-template.html in the data folder (as
+// PackExecutable finds its template); false with a one-line reason naming
+// the template, or every place looked in, when it is missing or not a page
+// template of this version.
 bool PackPage(const pack::Tables& tables, const std::string& pack_name,
-              const std::filesystem::path& template_path, std::string& page, std::string& error);
+              std::filesystem::path template_path, std::string& page, std::string& error);
 
 }  // namespace ship

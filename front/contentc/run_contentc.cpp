@@ -119,11 +119,7 @@ int Compile(const Options& options, std::ostream& errors, std::ostream& out) {
   std::string failure;
   if (!options.exe.empty()) {
     std::string exe;
-    if (!ship::PackExecutable(loaded.tables,
-                              options.exe_template.empty()
-                                  ? ship::DefaultExeTemplate()
-                                  : std::filesystem::path(options.exe_template),
-                              exe, failure)) {
+    if (!ship::PackExecutable(loaded.tables, options.exe_template, exe, failure)) {
       host::Say(errors, "contentc", failure);
       return host::kExitNoTemplate;
     }
@@ -132,11 +128,8 @@ int Compile(const Options& options, std::ostream& errors, std::ostream& out) {
   }
   std::string web_page;
   if (!options.web.empty()) {
-    if (!ship::PackPage(loaded.tables, PackName(options.source),
-                        options.page_template.empty()
-                            ? ship::DefaultPageTemplate()
-                            : std::filesystem::path(options.page_template),
-                        web_page, failure)) {
+    if (!ship::PackPage(loaded.tables, PackName(options.source), options.page_template, web_page,
+                        failure)) {
       host::Say(errors, "contentc", failure);
       return host::kExitNoTemplate;
     }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace host {
 
@@ -15,7 +16,11 @@ namespace host {
 // tree works wherever it is put.
 std::optional<std::filesystem::path> DataFolderOf(const std::filesystem::path& executable);
 
-// DataFolderOf the running program.
-std::optional<std::filesystem::path> DataFolder();
+// Every place DataFolderOf looks, in order, as full paths: the installed
+// folder, then the build tree's when the program is in one.
+std::vector<std::filesystem::path> DataFolderPlacesOf(const std::filesystem::path& executable);
+
+// DataFolderPlacesOf the running program.
+std::vector<std::filesystem::path> DataFolderPlaces();
 
 }  // namespace host

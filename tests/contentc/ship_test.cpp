@@ -117,6 +117,30 @@ TEST_F(Shipping, ForeignOrBrokenTemplatesAreRefusedAndNothingIsWritten) {
                                             "pipe", "text.exe", "web"}));
 }
 
+TEST_F(Shipping, AMissingTemplateNamesEveryPlaceLookedIn) {
+  // contentc installed where no template is: beside it, and in no build tree.
+  fs::create_directories(dir_ / "opt/bin");
+  fs::copy_file(CONTENTC, dir_ / "opt/bin/contentc");
+  const struct {
+    const char* option;
+    std::string message;
+  } cases[] = {
+      {"--exe", "contentc: the viewer's DOS executable is not there; looked for " +
+                    (fs::path(dir_ / "opt/share/infoview/INFOVIEW.EXE")).string() +
+                    " (build it, reinstall, or name it with --exe-template)\n"},
+      {"--web", "contentc: the page template is not there; looked for " +
+                    (fs::path(dir_ / "opt/share/infoview/page-template.html")).string() +
+                    " (build the web page with emscripten, reinstall, or name it with "
+                    "--page-template)\n"},
+  };
+  for (const auto& c : cases) {
+    const testsupport::RunOutput run =
+        testsupport::Run({dir_ / "opt/bin/contentc", dir_ / "pack", c.option, dir_ / "out"});
+    EXPECT_EQ(run.exit_code, host::kExitNoTemplate);
+    EXPECT_EQ(run.err, c.message);
+  }
+}
+
 TEST_F(Shipping, WebFolderIsWrittenWholeAndReplacesOnlyItsOwnKind) {
   if (!fs::exists(PAGE_TEMPLATE)) GTEST_SKIP() << PAGE_TEMPLATE << " is not built (no emscripten)";
   const fs::path web = dir_ / "site/page";
